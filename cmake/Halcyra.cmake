@@ -1,0 +1,60 @@
+# Shared build settings of both trees.
+
+set(HALCYRA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+set(HALCYRA_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+
+if(WIN32)
+  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+endif()
+
+# A library of code that also builds natively. In the native tree it comes
+# twice: NAME, optimised for tools and benchmarks, and NAME_checked, built with
+# AddressSanitizer and UndefinedBehaviorSanitizer for the unit tests.
+function(halcyra_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_compile_options(${name} PRIVATE ${HALCYRA_WARNINGS})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT WIN32)
+    add_library(${name}_checked STATIC ${ARGN})
+    target_compile_options(${name}_checked PRIVATE ${HALCYRA_WARNINGS} ${HALCYRA_SANITIZERS})
+    target_link_options(${name}_checked PUBLIC ${HALCYRA_SANITIZERS})
+    target_include_directories(${name}_checked PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+endfunction()
+
+# Links a library target and, in the native tree, its checked twin to the
+# matching twin of another library.
+function(halcyra_link name)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  if(NOT WIN32)
+    list(TRANSFORM ARGN APPEND _checked OUTPUT_VARIABLE checked)
+    target_link_libraries(${name}_checked PUBLIC ${checked})
+  endif()
+endfunction()
+
+# GoogleTest from Debian's source package, built with this tree's compiler.
+function(halcyra_add_googletest)
+  if(TARGET gtest)
+    return()
+  endif()
+  set(gtest_disable_pthreads ${WIN32} CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endfunction()
+
+if(WIN32)
+  # Runs a Windows test executable under Wine in the build's private prefix.
+  set(HALCYRA_WINE_RUN "${CMAKE_SOURCE_DIR}/scripts/wine-run.sh")
+
+  # Registers a Wine-run test. They share one desktop and one global hot key,
+  # so they never run side by side.
+  function(halcyra_add_wine_test name)
+    cmake_parse_arguments(arg "" "TIMEOUT" "ARGS" ${ARGN})
+    if(NOT arg_TIMEOUT)
+      set(arg_TIMEOUT 120)
+    endif()
+    add_test(NAME ${name} COMMAND ${HALCYRA_WINE_RUN} --timeout ${arg_TIMEOUT} $<TARGET_FILE:${name}> ${arg_ARGS})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} RESOURCE_LOCK wine_desktop LABELS wine)
+  endfunction()
+endif()

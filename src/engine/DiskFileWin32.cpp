@@ -1,0 +1,81 @@
+#include <windows.h>
+
+#include "EngineUtil.h"
+
+namespace {
+HANDLE AsHandle(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+struct OpenParameters {
+  DWORD access;
+  DWORD disposition;
+  DWORD hint;
+  bool append;
+};
+
+bool ParametersFor(int mode, OpenParameters& out) {
+  switch (mode) {
+    case CDiskFile::kRead:
+      out = {GENERIC_READ, OPEN_EXISTING, FILE_FLAG_RANDOM_ACCESS, false};
+      return true;
+    case CDiskFile::kAppend:
+      out = {GENERIC_WRITE, OPEN_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, true};
+      return true;
+    case CDiskFile::kWriteNew:
+      out = {GENERIC_WRITE, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, false};
+      return true;
+    case CDiskFile::kReadWrite:
+      out = {GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, false};
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+CDiskFile::~CDiskFile() { Close(); }
+
+bool CDiskFile::IsOpen() const { return handle_ != kInvalidHandle; }
+
+int CDiskFile::Open(const char* path, int mode) {
+  OpenParameters parameters{};
+  if (!IsOpen() && ParametersFor(mode, parameters)) {
+    const HANDLE file = CreateFileA(path, parameters.access, 0, nullptr, parameters.disposition,
+                                    FILE_ATTRIBUTE_NORMAL | parameters.hint, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      handle_ = reinterpret_cast<intptr_t>(file);
+      if (parameters.append) SetFilePointer(file, 0, nullptr, FILE_END);
+    }
+  }
+  return IsOpen() ? engine_result::kDone : engine_result::kFileError;
+}
+
+void CDiskFile::Close() {
+  if (!IsOpen()) return;
+  CloseHandle(AsHandle(handle_));
+  handle_ = kInvalidHandle;
+}
+
+uint32_t CDiskFile::Read(void* buffer, uint32_t n) {
+  if (!IsOpen()) return 0;
+  DWORD read = 0;
+  if (!ReadFile(AsHandle(handle_), buffer, n, &read, nullptr)) return 0;
+  return read;
+}
+
+int CDiskFile::Write(const void* buffer, uint32_t n) {
+  if (!IsOpen()) return engine_result::kFileNotOpen;
+  DWORD written = 0;
+  if (!WriteFile(AsHandle(handle_), buffer, n, &written, nullptr) || written != n)
+    return engine_result::kFileError;
+  return engine_result::kDone;
+}
+
+uint32_t CDiskFile::Size() { return IsOpen() ? GetFileSize(AsHandle(handle_), nullptr) : 0; }
+
+uint32_t CDiskFile::Tell() {
+  return IsOpen() ? SetFilePointer(AsHandle(handle_), 0, nullptr, FILE_CURRENT) : 0;
+}
+
+void CDiskFile::Seek(int32_t distance, int origin) {
+  if (IsOpen()) SetFilePointer(AsHandle(handle_), distance, nullptr, static_cast<DWORD>(origin));
+}
