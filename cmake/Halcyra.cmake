@@ -47,6 +47,12 @@ if(WIN32)
   # Runs a Windows test executable under Wine in the build's private prefix.
   set(HALCYRA_WINE_RUN "${CMAKE_SOURCE_DIR}/scripts/wine-run.sh")
 
+  # The Windows name of a path on this machine: Wine maps drive Z: to /.
+  function(halcyra_wine_path out path)
+    string(REPLACE "/" "\\" windowsPath "Z:${path}")
+    set(${out} "${windowsPath}" PARENT_SCOPE)
+  endfunction()
+
   # Registers a Wine-run test. They share one desktop and one global hot key,
   # so they never run side by side.
   function(halcyra_add_wine_test name)

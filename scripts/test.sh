@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds both trees and runs every test (native and Wine-run) with
+# ctest. Exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+source "$root/scripts/wine-env.sh"
+trap halcyra_cleanup EXIT
+halcyra_ensure_prefix
+halcyra_ensure_display
+# One Wine server for the whole run, so each test does not start its own.
+wineserver -p
+
+status=0
+(cd "$root/build/native" && ctest --output-on-failure -j "$(nproc)") || status=1
+(cd "$root/build/win" && ctest --output-on-failure) || status=1
+exit "$status"

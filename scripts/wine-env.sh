@@ -1,0 +1,55 @@
+# Shared Wine and X helpers, sourced by the other scripts. Everything runs in
+# a private prefix under build/, never the user's own, and every wait is
+# bounded. Only what these helpers started is stopped.
+
+halcyra_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export WINEPREFIX="${HALCYRA_WINEPREFIX:-$halcyra_root/build/wineprefix}"
+export WINEDEBUG=-all
+# No Mono or Gecko installers: the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64
+
+halcyra_started_xvfb_pid=""
+
+# Makes the prefix once; later runs reuse it.
+halcyra_ensure_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
+    timeout 60 wineserver -w || true
+  fi
+}
+
+# Starts Xvfb on a free display when DISPLAY is not set.
+halcyra_ensure_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  local number
+  for number in $(seq 90 190); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    halcyra_started_xvfb_pid=$!
+    local waited
+    for waited in $(seq 1 100); do
+      if [ -e "/tmp/.X11-unix/X$number" ]; then
+        export DISPLAY=":$number"
+        return 0
+      fi
+      kill -0 "$halcyra_started_xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$halcyra_started_xvfb_pid" 2>/dev/null || true
+    halcyra_started_xvfb_pid=""
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+# Ends this prefix's Wine server and the Xvfb these helpers started.
+halcyra_cleanup() {
+  timeout 30 wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$halcyra_started_xvfb_pid" ]; then
+    kill "$halcyra_started_xvfb_pid" 2>/dev/null || true
+    wait "$halcyra_started_xvfb_pid" 2>/dev/null || true
+    halcyra_started_xvfb_pid=""
+  fi
+}

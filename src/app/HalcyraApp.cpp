@@ -1,0 +1,56 @@
+#include "HalcyraApp.h"
+
+#include <commctrl.h>
+
+#include "AppPaths.h"
+#include "AppTitles.h"
+#include "MainFrame.h"
+
+namespace {
+constexpr char kComponentLibrariesFailed[] =
+    "Halcyra could not start because the system's component libraries could not be initialised.";
+}  // namespace
+
+CHalcyraApp::CHalcyraApp() = default;
+
+CHalcyraApp::~CHalcyraApp() = default;
+
+bool CHalcyraApp::InitInstance() {
+  if (AnotherCopyIsRunning()) return false;
+  InitCommonControls();
+  if (!CWinApp::InitInstance()) return false;
+  DerivePaths();
+  if (!StartComponentLibraries()) {
+    MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
+    return false;
+  }
+  return CreateMainFrame();
+}
+
+int CHalcyraApp::ExitInstance() {
+  ole_.End();
+  return CWinApp::ExitInstance();
+}
+
+bool CHalcyraApp::AnotherCopyIsRunning() {
+  // No class name: any top-level window with this title counts, hidden ones too.
+  return FindWindowA(nullptr, kMainFrameTitle) != nullptr;
+}
+
+void CHalcyraApp::DerivePaths() {
+  char moduleFile[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameA(nullptr, moduleFile, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return;
+  AppPaths paths = DeriveAppPaths(moduleFile);
+  exePath = std::move(paths.exePath);
+  pacersFolder = std::move(paths.pacersFolder);
+}
+
+bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
+
+bool CHalcyraApp::CreateMainFrame() {
+  mainFrame_ = std::make_unique<CMainFrame>();
+  if (!mainFrame_->Create()) return false;
+  SetMainWnd(mainFrame_.get());
+  return true;
+}

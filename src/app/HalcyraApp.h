@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "OleSession.h"
+#include "WinApp.h"
+
+class CMainFrame;
+class CChangeRateDlg;
+class CChangeAppearanceDlg;
+class CSpecialModesDlg;
+class CYourSpecialModeDlg;
+
+// The application object: runs start-up and shutdown and owns the program's
+// state for the whole run. Every command ends in one of its operations.
+class CHalcyraApp : public fw::CWinApp {
+ public:
+  CHalcyraApp();
+  ~CHalcyraApp() override;
+
+  bool InitInstance() override;
+  int ExitInstance() override;
+
+  // Set only while the dialog is modal, so a command can read its values.
+  CChangeRateDlg* openRateDlg = nullptr;
+  CChangeAppearanceDlg* openAppearanceDlg = nullptr;
+  CSpecialModesDlg* openModesDlg = nullptr;
+  CYourSpecialModeDlg* openYsmDlg = nullptr;
+
+  std::string exePath;
+  std::string pacersFolder;
+  std::string pacerPath;
+  std::string pacerIniPath;
+  std::string pacerName = "long blue bar.aad";
+
+  bool running = false;
+  bool engineStarted = false;
+
+  int opacity = 500;  // tenths of a percent
+  int posX = 50;      // whole percent of the work area
+  int posY = 100;
+  int scaleX = 100;  // whole percent
+  int scaleY = 100;
+  bool maintainAspect = true;
+  bool showGreeting = true;
+
+  int bpm = 750;      // hundredths of a breath per minute
+  int inhale = 500;   // tenths of a percent of one breath
+  int exhale = 500;
+  int pauseIn = 0;    // milliseconds
+  int pauseEx = 0;
+
+  // The values last handed to the pacer window.
+  int appliedBpm = 750;
+  int appliedOpacity = 500;
+  int appliedScaleX = 100;
+  int appliedScaleY = 100;
+  int appliedExhale = 500;
+  int appliedInhale = 500;
+  int appliedPauseIn = 0;
+  int appliedPauseEx = 0;
+
+ private:
+  // Start-up steps, in the order InitInstance runs them.
+  static bool AnotherCopyIsRunning();
+  void DerivePaths();
+  [[nodiscard]] bool StartComponentLibraries();
+  [[nodiscard]] bool CreateMainFrame();
+
+  COleSession ole_;
+  std::unique_ptr<CMainFrame> mainFrame_;
+};
+
+// The one application object of the process.
+CHalcyraApp& TheApp();

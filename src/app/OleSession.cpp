@@ -1,0 +1,15 @@
+#include "OleSession.h"
+
+#include <windows.h>
+#include <ole2.h>
+
+bool COleSession::Begin() {
+  if (!active_) active_ = SUCCEEDED(OleInitialize(nullptr));
+  return active_;
+}
+
+void COleSession::End() {
+  if (!active_) return;
+  OleUninitialize();
+  active_ = false;
+}

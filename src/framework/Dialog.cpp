@@ -1,0 +1,67 @@
+#include "Dialog.h"
+
+#include "FrameWnd.h"
+#include "WinApp.h"
+
+namespace fw {
+
+INT_PTR CDialog::DoModal(HWND owner) {
+  if (owner == nullptr && CWinApp::Current() != nullptr && CWinApp::Current()->MainWnd() != nullptr)
+    owner = CWinApp::Current()->MainWnd()->GetSafeHwnd();
+  return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, StaticDialogProc,
+                         reinterpret_cast<LPARAM>(this));
+}
+
+void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
+
+bool CDialog::OnCommand(UINT id, UINT, HWND) {
+  switch (id) {
+    case IDOK:
+      OnOK();
+      return true;
+    case IDCANCEL:
+      OnCancel();
+      return true;
+    default:
+      return false;
+  }
+}
+
+INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog() ? TRUE : FALSE;
+    case WM_COMMAND:
+      return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
+    case WM_HSCROLL:
+      OnHScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return TRUE;
+    case WM_DESTROY:
+      OnDestroy();
+      return TRUE;
+    default: {
+      INT_PTR result = FALSE;
+      return OnMessage(message, wParam, lParam, result) ? result : FALSE;
+    }
+  }
+}
+
+INT_PTR CALLBACK CDialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CDialog* self = nullptr;
+  if (message == WM_INITDIALOG) {
+    self = reinterpret_cast<CDialog*>(lParam);
+    SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
+    self->hwnd_ = hwnd;
+  } else {
+    self = reinterpret_cast<CDialog*>(GetWindowLongPtrA(hwnd, DWLP_USER));
+  }
+  if (self == nullptr) return FALSE;
+  const INT_PTR result = self->DialogProc(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, DWLP_USER, 0);
+    self->hwnd_ = nullptr;
+  }
+  return result;
+}
+
+}  // namespace fw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+namespace fw {
+
+// A modal dialog built from a resource template. The object travels as the
+// creation parameter, lives in DWLP_USER, and receives typed handlers.
+class CDialog {
+ public:
+  explicit CDialog(UINT templateId) : templateId_(templateId) {}
+  virtual ~CDialog() = default;
+  CDialog(const CDialog&) = delete;
+  CDialog& operator=(const CDialog&) = delete;
+
+  // Runs the dialog's own message loop; answers the EndDialog result, or -1
+  // when the dialog could not be made. The owner defaults to the main frame.
+  INT_PTR DoModal(HWND owner = nullptr);
+
+  HWND GetSafeHwnd() const { return hwnd_; }
+  HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
+
+ protected:
+  // Answers whether the system should set the focus.
+  virtual bool OnInitDialog() { return true; }
+  // A WM_COMMAND from a control, menu or accelerator: answers true when
+  // handled. OK and Cancel reach OnOK and OnCancel when not handled here.
+  virtual bool OnCommand(UINT id, UINT code, HWND control);
+  virtual void OnOK() { EndDialog(IDOK); }
+  virtual void OnCancel() { EndDialog(IDCANCEL); }
+  // A horizontal slider or scroll bar moved.
+  virtual void OnHScroll(UINT /*code*/, HWND /*control*/) {}
+  // Messages without a typed handler; answers true when handled, with the
+  // dialog procedure's result in result.
+  virtual bool OnMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, INT_PTR& /*result*/) {
+    return false;
+  }
+  virtual void OnDestroy() {}
+
+  void EndDialog(INT_PTR result);
+
+ private:
+  static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  UINT templateId_;
+  HWND hwnd_ = nullptr;
+};
+
+}  // namespace fw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <windows.h>
+
+namespace fw {
+
+class CFrameWnd;
+
+// The application object: one per process, constructed before WinMain runs.
+// WinMain calls InitInstance, runs the message loop while it answered true,
+// and calls ExitInstance when the loop ends.
+class CWinApp {
+ public:
+  CWinApp();
+  virtual ~CWinApp();
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  static CWinApp* Current() { return current_; }
+
+  virtual bool InitInstance() { return true; }
+  // Answers the process exit code.
+  virtual int ExitInstance() { return exitCode_; }
+  // Commands the main frame did not handle itself.
+  virtual bool OnCommand(UINT /*id*/) { return false; }
+
+  // The message loop; answers ExitInstance's code once the quit message comes.
+  int Run();
+
+  HINSTANCE Instance() const { return instance_; }
+  CFrameWnd* MainWnd() const { return mainWnd_; }
+  void SetMainWnd(CFrameWnd* frame) { mainWnd_ = frame; }
+
+ private:
+  friend int RunApplication(HINSTANCE instance);
+  static CWinApp* current_;
+  HINSTANCE instance_ = nullptr;
+  CFrameWnd* mainWnd_ = nullptr;
+  int exitCode_ = 0;
+};
+
+// What WinMain does with the one application object.
+int RunApplication(HINSTANCE instance);
+
+}  // namespace fw

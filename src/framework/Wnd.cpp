@@ -1,0 +1,62 @@
+#include "Wnd.h"
+
+namespace fw {
+
+bool CWnd::CreateBound(const char* className, const char* title, DWORD style, DWORD exStyle, int x, int y,
+                       int width, int height) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  if (!GetClassInfoExA(instance, className, &windowClass)) {
+    windowClass = WNDCLASSEXA{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = StaticWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = className;
+    if (RegisterClassExA(&windowClass) == 0) return false;
+  }
+  return CreateWindowExA(exStyle, className, title, style, x, y, width, height, nullptr, nullptr, instance,
+                         this) != nullptr;
+}
+
+LRESULT CWnd::Default(UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+bool CWnd::OnCommand(UINT, UINT, HWND) { return false; }
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
+        return 0;
+      break;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CWnd::StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* self = nullptr;
+  if (message == WM_NCCREATE) {
+    self = static_cast<CWnd*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->hwnd_ = hwnd;
+  } else {
+    self = reinterpret_cast<CWnd*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+  }
+  const LRESULT result = self->WindowProc(message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+  }
+  return result;
+}
+
+}  // namespace fw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Starts the real program and works it through window messages, as a user
+// would. Every wait is bounded.
+class HalcyraProcess {
+ public:
+  HalcyraProcess() = default;
+  ~HalcyraProcess();
+  HalcyraProcess(const HalcyraProcess&) = delete;
+  HalcyraProcess& operator=(const HalcyraProcess&) = delete;
+
+  // The program under test, set once from the command line.
+  static void SetProgramPath(const std::string& path);
+
+  [[nodiscard]] bool Start();
+  // True when the process ended within the time; its exit code then in code.
+  [[nodiscard]] bool WaitForExit(DWORD milliseconds, DWORD& code);
+  bool IsRunning() const;
+  // Ends the process if it is still running (used by failing tests only).
+  void Kill();
+
+ private:
+  PROCESS_INFORMATION info_{};
+};
+
+// Top-level windows of any process whose title is exactly title.
+std::vector<HWND> WindowsTitled(const char* title);
+
+// Polls until predicate holds or the time runs out.
+template <typename Predicate>
+bool WaitUntil(Predicate predicate, DWORD milliseconds) {
+  const ULONGLONG deadline = GetTickCount64() + milliseconds;
+  while (!predicate()) {
+    if (GetTickCount64() > deadline) return false;
+    Sleep(50);
+  }
+  return true;
+}
