@@ -22,6 +22,39 @@ class CHalcyraApp : public fw::CWinApp {
   bool InitInstance() override;
   int ExitInstance() override;
 
+  // Settings store.
+  void LoadSettings();
+  void WriteFirstRunDefaults();
+  void ReloadPositionAndPattern();
+  void ReadLastPacerRun();
+  void SaveRate();
+  void SavePattern();
+  void SaveYourSpecialMode();
+  void SaveLastPacerRun();
+  void TurnGreetingOff();
+
+  // Breathing pattern and special modes.
+  void ApplyRate(int rate);
+  void ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx);
+  void LoadModeSet(const char* prefix);
+  void ChangeRate();
+
+  // Pacer catalogue and per-pacer settings.
+  void FindStartupPacer();
+  void DerivePacerIniPath();
+  void ReadPacerSettings();
+  void WritePacerSettings();
+  void StartPacer();
+  void StopPacer();
+  void RestartPacer();
+  void ApplyAppearance(int newOpacity, int newScaleX, int newScaleY);
+
+  // Commands and shell actions.
+  void SendToFriend();
+  void GoToWebsite();
+  void HowToBreathe();
+  void ExitProgram();
+
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
