@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FrameWnd.h"
+#include "WinApp.h"
+
+namespace {
+
+class RecordingApp : public fw::CWinApp {
+ public:
+  std::vector<UINT> commands;
+  bool OnCommand(UINT id) override {
+    commands.push_back(id);
+    return true;
+  }
+};
+
+class TestFrame : public fw::CFrameWnd {};
+
+bool QuitIsPosted() {
+  MSG message{};
+  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+TEST(FrameWndTest, PassesCommandsToTheApplicationAndClosesOnTheExitCommand) {
+  RecordingApp app;
+  TestFrame frame;
+  ASSERT_TRUE(frame.Create("FrameWndTestClass", "Frame Test"));
+  app.SetMainWnd(&frame);
+  const HWND window = frame.GetSafeHwnd();
+  EXPECT_FALSE(IsWindowVisible(window));
+
+  SendMessageA(window, WM_COMMAND, 32776, 0);
+  EXPECT_EQ(app.commands, std::vector<UINT>{32776});
+  EXPECT_FALSE(QuitIsPosted());
+
+  SendMessageA(window, WM_COMMAND, fw::kAppExitCommand, 0);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(app.MainWnd(), nullptr);
+  EXPECT_TRUE(QuitIsPosted());
+  EXPECT_EQ(app.commands.size(), 1u) << "the exit command is the frame's own";
+}
+
+TEST(FrameWndTest, TheMessageLoopEndsWithTheQuitCodeAndRunsExitInstance) {
+  class ExitApp : public fw::CWinApp {
+   public:
+    bool exited = false;
+    int ExitInstance() override {
+      exited = true;
+      return CWinApp::ExitInstance();
+    }
+  } app;
+  PostQuitMessage(3);
+  EXPECT_EQ(app.Run(), 3);
+  EXPECT_TRUE(app.exited);
+}
+
+}  // namespace
