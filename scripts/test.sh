@@ -12,7 +12,9 @@ trap halcyra_cleanup EXIT
 halcyra_ensure_prefix
 halcyra_ensure_display
 # One Wine server for the whole run, so each test does not start its own.
-wineserver -p
+wine_started=$(date +%s%N)
+halcyra_start_wine_session
+echo "Wine session ready in $(( ($(date +%s%N) - wine_started) / 1000000 )) ms"
 
 status=0
 (cd "$root/build/native" && ctest --output-on-failure -j "$(nproc)") || status=1

@@ -44,6 +44,14 @@ halcyra_ensure_display() {
   return 1
 }
 
+# Starts one persistent Wine server with its desktop and services, their
+# output detached: started later by a test, they would inherit the test's
+# output and keep ctest waiting for it to close.
+halcyra_start_wine_session() {
+  wineserver -p
+  timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
+}
+
 # Ends this prefix's Wine server and the Xvfb these helpers started.
 halcyra_cleanup() {
   timeout 30 wineserver -k >/dev/null 2>&1 || true

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "AppPaths.h"
 
 namespace {
@@ -9,6 +11,8 @@ struct PathCase {
   const char* exePath;
   const char* pacersFolder;
 };
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.moduleFile; }
 
 class AppPathsTest : public ::testing::TestWithParam<PathCase> {};
 
