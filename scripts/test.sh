@@ -16,7 +16,11 @@ wine_started=$(date +%s%N)
 halcyra_start_wine_session
 echo "Wine session ready in $(( ($(date +%s%N) - wine_started) / 1000000 )) ms"
 
-status=0
-(cd "$root/build/native" && ctest --output-on-failure -j "$(nproc)") || status=1
-(cd "$root/build/win" && ctest --output-on-failure) || status=1
-exit "$status"
+# One ctest run over both trees, so one summary counts every test. The
+# Wine-run tests hold a shared lock and so run one at a time.
+cat >"$root/build/CTestTestfile.cmake" <<'TESTS'
+subdirs("native")
+subdirs("win")
+TESTS
+cd "$root/build"
+ctest --output-on-failure -j "$(nproc)"
