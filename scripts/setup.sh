@@ -9,6 +9,7 @@ packages=(
   wine wine64 xvfb x11-utils
   googletest libbenchmark-dev libstb-dev
   clang-14 libclang-rt-14-dev
+  imagemagick
 )
 
 missing=()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "PacerAnimation.h"
+#include "Surface.h"
+
+// One loaded pacer. Its surface holds the current frame at file size; each
+// DrawNextFrame steps the ping-pong position, expands the frame it selects and
+// stretches it onto the target.
+class CAnimation : public CSurface {
+ public:
+  CAnimation() = default;
+  ~CAnimation() override;
+
+  // 1 loaded; 0 the surface or the frame buffer was not made; 4 not a pacer
+  // file; 3000 the file did not open. Frames from an earlier load are kept, so
+  // a caller loading another file calls Unload() first.
+  int Load(const char* path);
+  // Drops frames, size and buffers; the object is empty again.
+  void Unload();
+  // Remakes the surface and the frame buffer for the current size; 1 or 0.
+  [[nodiscard]] virtual int Prepare();
+  // The surface's release, then the frame buffer's.
+  void Release() override;
+
+  // Steps the frame position and draws the frame it selects onto target,
+  // stretched to size. With no frame buffer nothing changes.
+  void DrawNextFrame(HDC target, SIZE size);
+
+  uint32_t Width() const { return pacer_.Width(); }
+  uint32_t Height() const { return pacer_.Height(); }
+  uint32_t FrameCount() const { return pacer_.FrameCount(); }
+  int FramePosition() const { return pacer_.FramePosition(); }
+  void SetFramePosition(int position) { pacer_.SetFramePosition(position); }
+
+ private:
+  CPacerAnimation pacer_;
+};

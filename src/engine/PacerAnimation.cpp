@@ -1,0 +1,70 @@
+#include "PacerAnimation.h"
+
+#include "FrameExpansion.h"
+#include "PingPong.h"
+
+namespace {
+// Width x height x 4 when it fits in 32 bits and each side fits the signed
+// numbers GDI takes.
+bool FrameBytesFor(const PacerSize& size, uint32_t& bytes) {
+  if (size.width > INT32_MAX || size.height > INT32_MAX) return false;
+  const uint64_t total = uint64_t{size.width} * size.height * pacer_file::kBytesPerPixel;
+  if (total > UINT32_MAX) return false;
+  bytes = static_cast<uint32_t>(total);
+  return true;
+}
+}  // namespace
+
+CPacerAnimation::~CPacerAnimation() { Clear(); }
+
+int CPacerAnimation::LoadFrames(const char* path) {
+  CDiskFile file;
+  if (file.Open(path, CDiskFile::kRead) != engine_result::kDone) return engine_result::kPacerFileDidNotOpen;
+  return ReadFrames(file);
+}
+
+int CPacerAnimation::ReadFrames(CStream& stream) {
+  const int result = ReadPacer(stream, size_, frames_);
+  if (result == engine_result::kDone) framePosition_ = 0;
+  return result;
+}
+
+bool CPacerAnimation::HasDrawableSize() const {
+  uint32_t bytes = 0;
+  return FrameBytesFor(size_, bytes);
+}
+
+bool CPacerAnimation::AllocateFrameBuffer() {
+  ReleaseFrameBuffer();
+  uint32_t bytes = 0;
+  if (!FrameBytesFor(size_, bytes)) return false;
+  frameBuffer_ = static_cast<uint32_t*>(EngineAlloc(bytes));
+  if (frameBuffer_ == nullptr) return false;
+  frameBufferBytes_ = bytes;
+  return true;
+}
+
+void CPacerAnimation::ReleaseFrameBuffer() {
+  EngineFree(frameBuffer_);
+  frameBuffer_ = nullptr;
+  frameBufferBytes_ = 0;
+}
+
+void CPacerAnimation::Clear() {
+  frames_.Clear();
+  size_ = PacerSize{};
+  framePosition_ = kUnplayedPosition;
+  ReleaseFrameBuffer();
+}
+
+bool CPacerAnimation::ExpandNextFrame() {
+  if (frameBuffer_ == nullptr) return false;
+  const std::optional<uint32_t> frame = StepPingPong(framePosition_, frames_.Count());
+  return frame.has_value() && ExpandFrameAt(*frame);
+}
+
+bool CPacerAnimation::ExpandFrameAt(uint32_t index) {
+  if (frameBuffer_ == nullptr || index >= frames_.Count()) return false;
+  ExpandFrame(frames_.At(index), frameBuffer_, frameBufferBytes_ / pacer_file::kBytesPerPixel);
+  return true;
+}

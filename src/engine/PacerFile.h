@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "EngineUtil.h"
+
+// The pacer file: a big-endian header ("Anim", version, width, height, frame
+// count) followed by frame records ("\0Frm", version, payload size, payload).
+// A payload is a sequence of little-endian signed counts: n > 0 is followed by
+// n literal pixels, n < 0 stands for -n transparent pixels, 0 ends the frame.
+namespace pacer_file {
+constexpr uint32_t kFileTag = 0x416E696D;   // "Anim"
+constexpr uint32_t kFrameTag = 0x0046726D;  // "\0Frm"
+constexpr uint32_t kVersion = 1;
+constexpr uint32_t kBytesPerPixel = 4;
+constexpr uint32_t kBytesPerCount = 4;
+}  // namespace pacer_file
+
+// One frame as the file stores it, still in run-length form.
+struct AnimFrame {
+  // From EngineAlloc, payloadSize rounded up to a multiple of 4 bytes; none
+  // when payloadSize is 0.
+  unsigned char* payload;
+  // The byte count from the file, cut to what the file still held.
+  uint32_t payloadSize;
+};
+
+// The frames of a pacer in file order. Owns the records and their payloads.
+class CFrameList {
+ public:
+  CFrameList() = default;
+  ~CFrameList();
+  CFrameList(const CFrameList&) = delete;
+  CFrameList& operator=(const CFrameList&) = delete;
+
+  // Takes ownership of payload; false when the list cannot grow, in which case
+  // the payload has been given back already.
+  [[nodiscard]] bool Add(unsigned char* payload, uint32_t payloadSize);
+  // Deletes every frame, the last first.
+  void Clear();
+
+  const AnimFrame& At(uint32_t index) const { return *static_cast<const AnimFrame*>(frames_.At(index)); }
+  uint32_t Count() const { return frames_.Count(); }
+
+ private:
+  CPtrVector frames_;
+};
+
+struct PacerSize {
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
+// Reads a pacer's header and appends its frame records to frames. Reading
+// stops quietly at the first record with a wrong tag or version (or at the end
+// of the stream); the records before it stay. 1, or 4 when the stream does not
+// start with the pacer tag and version 1 (then nothing is changed).
+[[nodiscard]] int ReadPacer(CStream& stream, PacerSize& size, CFrameList& frames);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "MemoryStream.h"
+#include "PacerBytes.h"
+#include "PacerFile.h"
+
+namespace {
+
+struct ReadOutcome {
+  int result;
+  PacerSize size;
+};
+
+ReadOutcome Read(const std::vector<unsigned char>& bytes, CFrameList& frames) {
+  MemoryStream stream(bytes);
+  ReadOutcome outcome{0, {77, 88}};
+  outcome.result = ReadPacer(stream, outcome.size, frames);
+  return outcome;
+}
+
+std::vector<unsigned char> PayloadOf(const AnimFrame& frame) {
+  return {frame.payload, frame.payload + frame.payloadSize};
+}
+
+TEST(PacerFileTest, ReadsTheHeaderAndEveryFrameRecordAsStored) {
+  const std::vector<unsigned char> file = {
+      'A',  'n',  'i', 'm', 0, 0, 0, 1,                                      // tag, version
+      0,    0,    1,   2,   0, 0, 0, 3,                                      // width 258, height 3
+      0,    0,    0,   2,                                                    // two frames
+      0,    'F',  'r', 'm', 0, 0, 0, 1, 0, 0, 0, 4, 0xFB, 0xFF, 0xFF, 0xFF,  // -5
+      0,    'F',  'r', 'm', 0, 0, 0, 1, 0, 0, 0, 6, 1,    0,    0,    0,
+      0xAA, 0xBB, 'x', 'y'};  // never read: after the last record
+  CFrameList frames;
+  const ReadOutcome outcome = Read(file, frames);
+  EXPECT_EQ(outcome.result, engine_result::kDone);
+  EXPECT_EQ(outcome.size.width, 258u);
+  EXPECT_EQ(outcome.size.height, 3u);
+  ASSERT_EQ(frames.Count(), 2u);
+  EXPECT_EQ(PayloadOf(frames.At(0)), (std::vector<unsigned char>{0xFB, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(PayloadOf(frames.At(1)), (std::vector<unsigned char>{1, 0, 0, 0, 0xAA, 0xBB}));
+  EXPECT_EQ(frames.At(1).payload[6], 0) << "the block is rounded up to 4 bytes and zero-filled";
+  EXPECT_EQ(frames.At(1).payload[7], 0);
+}
+
+TEST(PacerFileTest, TheEightByteFileIsAnEmptyPacer) {
+  CFrameList frames;
+  const ReadOutcome outcome = Read({'A', 'n', 'i', 'm', 0, 0, 0, 1}, frames);
+  EXPECT_EQ(outcome.result, engine_result::kDone);
+  EXPECT_EQ(outcome.size.width, 0u);
+  EXPECT_EQ(outcome.size.height, 0u);
+  EXPECT_EQ(frames.Count(), 0u);
+}
+
+TEST(PacerFileTest, AnythingElseIsNotAPacerAndChangesNothing) {
+  const std::vector<std::pair<std::string, std::vector<unsigned char>>> cases = {
+      {"tag in other letter case", PacerBytes().BE32(0x616E696D).BE32(1).BE32(2).BE32(2).BE32(0).bytes},
+      {"header version 2", PacerBytes().BE32(pacer_file::kFileTag).BE32(2).BE32(2).BE32(2).BE32(0).bytes},
+      {"shorter than 8 bytes", {'A', 'n', 'i', 'm', 0, 0, 0}},
+      {"empty", {}},
+  };
+  for (const auto& [name, bytes] : cases) {
+    CFrameList frames;
+    const ReadOutcome outcome = Read(bytes, frames);
+    EXPECT_EQ(outcome.result, engine_result::kNotAPacerFile) << name;
+    EXPECT_EQ(outcome.size.width, 77u) << name;
+    EXPECT_EQ(frames.Count(), 0u) << name;
+  }
+}
+
+TEST(PacerFileTest, FrameReadingStopsAtTheFirstBadRecordAndKeepsTheOnesBefore) {
+  const std::vector<unsigned char> good = PacerBytes().Transparent(4).End().bytes;
+  const std::vector<std::pair<std::string, std::vector<unsigned char>>> cases = {
+      {"more frames counted than present", PacerBytes().Header(2, 2, 1000).Frame(good).bytes},
+      {"wrong frame tag",
+       PacerBytes().Header(2, 2, 3).Frame(good).RecordHeader(0x0046524D, 1, 0).Frame(good).bytes},
+      {"wrong frame version",
+       PacerBytes().Header(2, 2, 3).Frame(good).RecordHeader(pacer_file::kFrameTag, 2, 0).Frame(good).bytes},
+      {"file ends inside the frame tag", PacerBytes().Header(2, 2, 2).Frame(good).Raw({0, 'F'}).bytes},
+  };
+  for (const auto& [name, bytes] : cases) {
+    CFrameList frames;
+    EXPECT_EQ(Read(bytes, frames).result, engine_result::kDone) << name;
+    ASSERT_EQ(frames.Count(), 1u) << name;
+    EXPECT_EQ(PayloadOf(frames.At(0)), good) << name;
+  }
+}
+
+TEST(PacerFileTest, APayloadCutShortKeepsWhatTheFileHeldAndNoMore) {
+  for (uint32_t claimed : {100u, 0xFFFFFFFFu}) {
+    const std::vector<unsigned char> file = PacerBytes()
+                                                .Header(4, 4, 1)
+                                                .RecordHeader(pacer_file::kFrameTag, 1, claimed)
+                                                .LE32(2)
+                                                .BE32(0xC0FFEE)
+                                                .bytes;
+    CFrameList frames;
+    EXPECT_EQ(Read(file, frames).result, engine_result::kDone) << claimed;
+    ASSERT_EQ(frames.Count(), 1u) << claimed;
+    EXPECT_EQ(frames.At(0).payloadSize, 8u) << claimed;
+    EXPECT_EQ(PayloadOf(frames.At(0)), (std::vector<unsigned char>{2, 0, 0, 0, 0, 0xC0, 0xFF, 0xEE}))
+        << claimed;
+  }
+}
+
+TEST(PacerFileTest, AnEmptyPayloadKeepsItsRecordWithoutABlock) {
+  const std::vector<unsigned char> file = PacerBytes().Header(1, 1, 2).Frame({}).Frame({0, 0, 0, 0}).bytes;
+  CFrameList frames;
+  EXPECT_EQ(Read(file, frames).result, engine_result::kDone);
+  ASSERT_EQ(frames.Count(), 2u);
+  EXPECT_EQ(frames.At(0).payload, nullptr);
+  EXPECT_EQ(frames.At(0).payloadSize, 0u);
+}
+
+TEST(PacerFileTest, ASecondReadAppendsItsFramesAndTakesItsSize) {
+  CFrameList frames;
+  ASSERT_EQ(Read(PacerBytes().Header(1, 1, 1).Frame({1, 2, 3, 4}).bytes, frames).result,
+            engine_result::kDone);
+  const ReadOutcome second = Read(PacerBytes().Header(5, 6, 1).Frame({5, 6, 7, 8}).bytes, frames);
+  EXPECT_EQ(second.size.width, 5u);
+  ASSERT_EQ(frames.Count(), 2u);
+  EXPECT_EQ(PayloadOf(frames.At(1)), (std::vector<unsigned char>{5, 6, 7, 8}));
+  frames.Clear();
+  EXPECT_EQ(frames.Count(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include "Animation.h"
+#include "PacerBytes.h"
+#include "TempFile.h"
+
+namespace {
+
+// Premultiplied pixels with every channel distinct, alpha below 255 in one.
+constexpr uint32_t kHalfOrange = 0x80604010;
+constexpr uint32_t kOpaqueTeal = 0xFF11AA99;
+constexpr uint32_t kUntouched = 0x5A5A5A5A;
+
+struct DeleteDc {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+struct DeleteGdiObject {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+
+// A 32-bit top-down DIB section in a memory DC, so the test can read back
+// exactly what was drawn, alpha included.
+class DibTarget {
+ public:
+  DibTarget(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bits_ = static_cast<uint32_t*>(bits);
+    previous_ = SelectObject(dc_.get(), bitmap_.get());
+    Fill(kUntouched);
+  }
+  ~DibTarget() { SelectObject(dc_.get(), previous_); }
+  DibTarget(const DibTarget&) = delete;
+  DibTarget& operator=(const DibTarget&) = delete;
+
+  HDC Dc() const { return dc_.get(); }
+  void Fill(uint32_t pixel) {
+    GdiFlush();
+    std::fill(bits_, bits_ + width_ * height_, pixel);
+  }
+  std::vector<uint32_t> Pixels() const {
+    GdiFlush();
+    return {bits_, bits_ + width_ * height_};
+  }
+
+ private:
+  int width_;
+  int height_;
+  std::unique_ptr<HDC__, DeleteDc> dc_;
+  std::unique_ptr<HBITMAP__, DeleteGdiObject> bitmap_;
+  HGDIOBJ previous_ = nullptr;
+  uint32_t* bits_ = nullptr;
+};
+
+// A 2 x 1 pacer: frame 0 orange then teal, frame 1 teal then orange.
+std::vector<unsigned char> TwoFramePacer() {
+  return PacerBytes()
+      .Header(2, 1, 2)
+      .Frame(PacerBytes().Literal({kHalfOrange, kOpaqueTeal}).End().bytes)
+      .Frame(PacerBytes().Literal({kOpaqueTeal, kHalfOrange}).End().bytes)
+      .bytes;
+}
+
+class AnimationTest : public ::testing::Test {
+ protected:
+  void Load(const std::vector<unsigned char>& bytes, int expected) {
+    file_.Write(bytes);
+    ASSERT_EQ(animation_.Load(file_.Path()), expected);
+  }
+  TempFile file_;
+  CAnimation animation_;
+};
+
+TEST_F(AnimationTest, DrawsEachFrameStretchedWithAllFourChannelsCopied) {
+  Load(TwoFramePacer(), engine_result::kDone);
+  EXPECT_EQ(animation_.Width(), 2u);
+  EXPECT_EQ(animation_.Height(), 1u);
+  EXPECT_EQ(animation_.FrameCount(), 2u);
+  EXPECT_EQ(animation_.FramePosition(), 0);
+
+  DibTarget target(4, 2);
+  animation_.DrawNextFrame(target.Dc(), SIZE{4, 2});
+  const uint32_t o = kHalfOrange;
+  const uint32_t t = kOpaqueTeal;
+  EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{o, o, t, t, o, o, t, t}));
+  animation_.DrawNextFrame(target.Dc(), SIZE{4, 2});
+  EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{t, t, o, o, t, t, o, o}));
+  EXPECT_EQ(animation_.FramePosition(), 2);
+}
+
+TEST_F(AnimationTest, TheSurfaceHoldsA32BitBitmapOfTheFrameSize) {
+  Load(TwoFramePacer(), engine_result::kDone);
+  ASSERT_NE(animation_.MemoryDC(), nullptr);
+  EXPECT_EQ(GetCurrentObject(animation_.MemoryDC(), OBJ_BITMAP), animation_.Bitmap());
+  BITMAP bitmap{};
+  ASSERT_NE(GetObject(animation_.Bitmap(), sizeof bitmap, &bitmap), 0);
+  EXPECT_EQ(bitmap.bmWidth, 2);
+  EXPECT_EQ(bitmap.bmHeight, 1);
+  EXPECT_EQ(bitmap.bmPlanes, 1);
+  EXPECT_EQ(bitmap.bmBitsPixel, 32);
+}
+
+TEST_F(AnimationTest, LoadReportsFilesThatAreMissingOrNotPacers) {
+  EXPECT_EQ(animation_.Load("C:\\no such folder\\no such pacer.aad"), engine_result::kPacerFileDidNotOpen);
+  Load({'a', 'n', 'i', 'm', 0, 0, 0, 1}, engine_result::kNotAPacerFile);
+  Load(PacerBytes().BE32(pacer_file::kFileTag).BE32(2).bytes, engine_result::kNotAPacerFile);
+  EXPECT_EQ(animation_.FrameCount(), 0u);
+  EXPECT_EQ(animation_.MemoryDC(), nullptr);
+  EXPECT_EQ(animation_.FramePosition(), CPacerAnimation::kUnplayedPosition);
+}
+
+TEST_F(AnimationTest, LoadOfAFileHeldOpenElsewhereFails) {
+  file_.Write(TwoFramePacer());
+  const HANDLE held = CreateFileA(file_.Path(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(animation_.Load(file_.Path()), engine_result::kPacerFileDidNotOpen);
+  CloseHandle(held);
+}
+
+TEST_F(AnimationTest, AFrameTooLargeToDrawKeepsItsFramesButAnswersZero) {
+  Load(PacerBytes().Header(65536, 65536, 1).Frame(PacerBytes().Transparent(4).End().bytes).bytes,
+       engine_result::kFailed);
+  EXPECT_EQ(animation_.FrameCount(), 1u);
+  EXPECT_EQ(animation_.MemoryDC(), nullptr);
+  DibTarget target(1, 1);
+  animation_.DrawNextFrame(target.Dc(), SIZE{1, 1});
+  EXPECT_EQ(animation_.FramePosition(), 0) << "nothing to draw with, so nothing moves";
+}
+
+TEST_F(AnimationTest, TheEightByteFileIsAnEmptyPacerThatDrawsNothing) {
+  Load({'A', 'n', 'i', 'm', 0, 0, 0, 1}, engine_result::kDone);
+  DibTarget target(2, 2);
+  animation_.DrawNextFrame(target.Dc(), SIZE{2, 2});
+  EXPECT_EQ(target.Pixels(), std::vector<uint32_t>(4, kUntouched));
+}
+
+TEST_F(AnimationTest, UnloadEmptiesTheObjectAndDrawingThenChangesNothing) {
+  Load(TwoFramePacer(), engine_result::kDone);
+  animation_.SetFramePosition(1);
+  animation_.Unload();
+  EXPECT_EQ(animation_.FrameCount(), 0u);
+  EXPECT_EQ(animation_.Width(), 0u);
+  EXPECT_EQ(animation_.MemoryDC(), nullptr);
+  EXPECT_EQ(animation_.Bitmap(), nullptr);
+  EXPECT_EQ(animation_.FramePosition(), INT_MAX);
+  DibTarget target(2, 1);
+  animation_.DrawNextFrame(target.Dc(), SIZE{2, 1});
+  EXPECT_EQ(animation_.FramePosition(), INT_MAX);
+  EXPECT_EQ(target.Pixels(), std::vector<uint32_t>(2, kUntouched));
+
+  Load(TwoFramePacer(), engine_result::kDone);
+  EXPECT_EQ(animation_.FrameCount(), 2u) << "loads again after Unload";
+}
+
+TEST(SurfaceTest, CreateAndReleaseCanBeRepeated) {
+  CSurface surface;
+  surface.Release();
+  ASSERT_EQ(surface.Create(3, 2), 1);
+  ASSERT_EQ(surface.Create(5, 4), 1);
+  BITMAP bitmap{};
+  ASSERT_NE(GetObject(surface.Bitmap(), sizeof bitmap, &bitmap), 0);
+  EXPECT_EQ(bitmap.bmWidth, 5);
+  EXPECT_EQ(bitmap.bmBitsPixel, 32);
+  surface.Release();
+  surface.Release();
+  EXPECT_EQ(surface.MemoryDC(), nullptr);
+  EXPECT_EQ(surface.Bitmap(), nullptr);
+}
+
+}  // namespace

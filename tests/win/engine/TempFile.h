@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// A file name in the temporary folder that is deleted with the object.
+class TempFile {
+ public:
+  TempFile() {
+    char folder[MAX_PATH] = {};
+    char name[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    GetTempFileNameA(folder, "hal", 0, name);
+    path_ = name;
+  }
+  ~TempFile() { DeleteFileA(path_.c_str()); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const char* Path() const { return path_.c_str(); }
+
+  void Write(const std::vector<unsigned char>& bytes) const {
+    const HANDLE file =
+        CreateFileA(Path(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+
+  DWORD Size() const {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    return GetFileAttributesExA(Path(), GetFileExInfoStandard, &data) ? data.nFileSizeLow : 0;
+  }
+
+ private:
+  std::string path_;
+};
