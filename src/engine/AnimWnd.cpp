@@ -1,0 +1,226 @@
+#include "AnimWnd.h"
+
+#include "EngineResult.h"
+#include "PacerPlacement.h"
+
+namespace {
+
+constexpr char kClassName[] = "HalcyraAnimWndCls";
+// Layered: the whole content comes from UpdateLayeredWindow. Tool window: no
+// taskbar button. Transparent with layered: clicks pass through.
+constexpr DWORD kExtendedStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST;
+// A pop-up has no caption or frame. An overlapped window (style 0) would get
+// a caption from the platform, and with it a minimum size of about 112 x 27
+// that every move forces on a smaller pacer.
+constexpr DWORD kStyle = WS_POPUP;
+constexpr UINT kMoveHotKeyModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT;
+constexpr UINT kMoveHotKeyVirtualKey = 0x53;  // S
+
+RECT CurrentWorkArea() {
+  RECT area = {};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
+  WNDCLASSEXA windowClass = {};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.style = CS_DBLCLKS;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = kClassName;
+  WNDCLASSEXA registered = windowClass;
+  if (GetClassInfoExA(instance, kClassName, &registered)) return true;
+  windowClass.lpfnWndProc = windowProc;
+  return RegisterClassExA(&windowClass) != 0;
+}
+
+}  // namespace
+
+int CAnimWnd::Create(HINSTANCE instance) {
+  // The application creates the pacer afresh on every restart. Keeping the
+  // window it has leaves exactly one, and spares destroying it, which would
+  // end the program.
+  if (Handle() != nullptr) return 1;
+  if (!RegisterWindowClass(instance, &StaticWindowProc)) return 0;
+  if (CreateWindowExA(kExtendedStyle, kClassName, "", kStyle, 0, 0, 0, 0, nullptr, nullptr, instance, this) ==
+      nullptr)
+    return 0;
+  // Another program may hold the key; the window then just cannot be grabbed.
+  RegisterHotKey(Handle(), kMoveHotKeyId, kMoveHotKeyModifiers, kMoveHotKeyVirtualKey);
+  return 1;
+}
+
+void CAnimWnd::SetScale(float scaleX, float scaleY) {
+  scaleX_ = pacer_placement::ClampScale(scaleX);
+  scaleY_ = pacer_placement::ClampScale(scaleY);
+}
+
+void CAnimWnd::ApplyScale(float scaleX, float scaleY) {
+  SetScale(scaleX, scaleY);
+  if (animation_ == nullptr) return;
+  const RECT area = CurrentWorkArea();
+  int width = 0;
+  int height = 0;
+  const int x = PlaceX(&area, &width);
+  const int y = PlaceY(&area, &height);
+  // Not activated, as when shown: the appearance dialog keeps the focus.
+  SetWindowPos(Handle(), nullptr, x, y, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
+  // Without a back buffer the window shows nothing new, and playback goes on.
+  static_cast<void>(CSurface::Create(width, height));
+}
+
+void CAnimWnd::SetPositionPercent(float xPercent, float yPercent) {
+  xPercent_ = xPercent;
+  yPercent_ = yPercent;
+}
+
+void CAnimWnd::SetRate(float breathsPerMinute) {
+  timing_.SetRate(breathsPerMinute);
+  ComputeFrameIntervals();
+}
+
+void CAnimWnd::SetInhalePercent(float percent) {
+  timing_.SetInhalePercent(percent);
+  ComputeFrameIntervals();
+}
+
+void CAnimWnd::SetPauses(int afterExhaleMs, int afterInhaleMs) {
+  timing_.SetPauses(afterExhaleMs, afterInhaleMs);
+}
+
+void CAnimWnd::ComputeFrameIntervals() {
+  if (animation_ != nullptr) timing_.ComputeFrameIntervals(animation_->FrameCount());
+}
+
+int CAnimWnd::Play(CAnimation* animation) {
+  Stop();
+  if (animation == nullptr) return engine_result::kNoAnimation;
+  animation_ = animation;
+  ComputeFrameIntervals();
+  // Without a back buffer the window shows nothing new, and playback goes on.
+  static_cast<void>(CSurface::Create(pacer_placement::BackBufferExtent(animation->Width(), scaleX_),
+                                     pacer_placement::BackBufferExtent(animation->Height(), scaleY_)));
+  Present();
+  // Shown without activation: a pacer that lets clicks through must not take
+  // the focus from the dialog whose Preview restarted it.
+  ShowWindow(Handle(), SW_SHOWNA);
+  SetTimer(Handle(), kPhaseTimerId, phase_.Start(timing_), nullptr);
+  return engine_result::kDone;
+}
+
+void CAnimWnd::Stop() {
+  ShowWindow(Handle(), SW_HIDE);
+  KillTimer(Handle(), kPhaseTimerId);
+  animation_ = nullptr;
+  Release();
+  timing_.ClearFrameIntervals();
+}
+
+void CAnimWnd::Present() {
+  if (animation_ == nullptr) return;
+  const RECT area = CurrentWorkArea();
+  int width = 0;
+  int height = 0;
+  POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
+  SIZE size = {width, height};
+  animation_->DrawNextFrame(MemoryDC(), size);
+  if (!IsClickThrough()) DrawDragBorder(width, height);
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
+  // The back buffer holds premultiplied colour with its own alpha; the window
+  // moves and resizes to the placement in the same call.
+  UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend, ULW_ALPHA);
+}
+
+int CAnimWnd::PlaceX(const RECT* workArea, int* width) const {
+  const RECT area = workArea != nullptr ? *workArea : CurrentWorkArea();
+  const uint32_t frameWidth = animation_ != nullptr ? animation_->Width() : 0;
+  const pacer_placement::Placement placement =
+      pacer_placement::Place({area.left, area.right}, frameWidth, scaleX_, xPercent_);
+  *width = placement.extent;
+  return placement.origin;
+}
+
+int CAnimWnd::PlaceY(const RECT* workArea, int* height) const {
+  const RECT area = workArea != nullptr ? *workArea : CurrentWorkArea();
+  const uint32_t frameHeight = animation_ != nullptr ? animation_->Height() : 0;
+  const pacer_placement::Placement placement =
+      pacer_placement::Place({area.top, area.bottom}, frameHeight, scaleY_, yPercent_);
+  *height = placement.extent;
+  return placement.origin;
+}
+
+LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DESTROY:
+      Stop();
+      // The pacer window goes only when the program ends.
+      PostQuitMessage(0);
+      break;
+    case WM_WINDOWPOSCHANGING:
+      TakeProposedPosition(*reinterpret_cast<WINDOWPOS*>(lParam));
+      break;
+    case WM_WINDOWPOSCHANGED:
+      // Once moved, by a drag or otherwise, the window lets clicks through again.
+      SetClickThrough(true);
+      return 0;
+    case WM_NCHITTEST:
+      // Everywhere is the caption, so pressing on a grabbable window drags it.
+      return HTCAPTION;
+    case WM_TIMER:
+      if (wParam == kPhaseTimerId) {
+        Present();
+        StepPhase();
+      }
+      break;
+    case WM_HOTKEY:
+      if (IsClickThrough())
+        SetClickThrough(false);
+      else
+        Destroy();
+      break;
+    default:
+      break;
+  }
+  return CWindowBase::WindowProc(window, message, wParam, lParam);
+}
+
+bool CAnimWnd::IsClickThrough() const {
+  return (GetWindowLongA(Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0;
+}
+
+void CAnimWnd::SetClickThrough(bool clickThrough) {
+  const LONG style = GetWindowLongA(Handle(), GWL_EXSTYLE);
+  const LONG wanted = clickThrough ? style | WS_EX_TRANSPARENT : style & ~WS_EX_TRANSPARENT;
+  if (wanted != style) SetWindowLongA(Handle(), GWL_EXSTYLE, wanted);
+}
+
+void CAnimWnd::TakeProposedPosition(WINDOWPOS& proposal) {
+  if ((proposal.flags & SWP_NOMOVE) != 0 || animation_ == nullptr) return;
+  RECT area = CurrentWorkArea();
+  xPercent_ = pacer_placement::PercentAt({area.left, area.right}, proposal.x, proposal.cx);
+  yPercent_ = pacer_placement::PercentAt({area.top, area.bottom}, proposal.y, proposal.cy);
+  // Every move keeps the scaled frame size and stays inside the work area.
+  proposal.x = PlaceX(&area, &proposal.cx);
+  proposal.y = PlaceY(&area, &proposal.cy);
+}
+
+void CAnimWnd::StepPhase() {
+  if (animation_ == nullptr) return;
+  if (const std::optional<uint32_t> interval =
+          phase_.Step(animation_->FramePosition(), animation_->FrameCount(), timing_))
+    SetTimer(Handle(), kPhaseTimerId, *interval, nullptr);
+}
+
+void CAnimWnd::DrawDragBorder(int width, int height) {
+  // The rectangle this tick gives the window: the client rectangle still has
+  // the size of the last tick until UpdateLayeredWindow resizes the window.
+  RECT rect = {0, 0, width, height};
+  const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  FrameRect(MemoryDC(), &rect, white);
+  InvertRect(MemoryDC(), &rect);
+  InflateRect(&rect, -1, -1);
+  InvertRect(MemoryDC(), &rect);
+  FrameRect(MemoryDC(), &rect, white);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "Animation.h"
+#include "BreathTiming.h"
+#include "PhaseMachine.h"
+#include "Surface.h"
+#include "WindowBase.h"
+
+// The pacer window's one timer; its interval follows the breathing phase.
+constexpr UINT_PTR kPhaseTimerId = 0x8080;
+// Ctrl+Alt+Shift+S, which makes the pacer window grabbable.
+constexpr int kMoveHotKeyId = 0x4040;
+
+// The pacer window: a borderless, topmost tool window drawn with per-pixel
+// alpha times a constant opacity, which lets mouse clicks pass through it. Its
+// centre is held in percent of the work area, and it plays an animation
+// forward while breathing in and back while breathing out. Its surface is the
+// back buffer each tick draws into.
+class CAnimWnd : public CWindowBase, public CSurface {
+ public:
+  CAnimWnd() = default;
+
+  // Makes the window, hidden and 0 x 0, with the hot key registered. An
+  // existing window stays and serves again. 1, or 0 when the window class or
+  // the window could not be made.
+  int Create(HINSTANCE instance);
+
+  // The constant alpha of the whole window, from the next tick.
+  void SetOpacity(BYTE alpha) { opacity_ = alpha; }
+  // Each factor clamped to 0.1 .. 5.0. The window takes the new size from the
+  // next tick, the back buffer only from the next Play.
+  void SetScale(float scaleX, float scaleY);
+  // As SetScale, then resizes and moves the window at once and makes the back
+  // buffer anew at the new size.
+  void ApplyScale(float scaleX, float scaleY);
+  // Where the window's centre sits, in percent of the work area; not clamped.
+  void SetPositionPercent(float xPercent, float yPercent);
+
+  // Breaths per minute, above 0.
+  void SetRate(float breathsPerMinute);
+  // Clamped to 20 .. 80.
+  void SetInhalePercent(float percent);
+  // The hold after the exhale first; CBreathTiming::kKeepPause keeps a hold.
+  void SetPauses(int afterExhaleMs, int afterInhaleMs);
+  // The timer intervals between frames for the attached animation.
+  void ComputeFrameIntervals();
+
+  // Stops, then plays animation from its current frame position, breathing
+  // in: 1, or 11 when there is no animation (the window then stays stopped).
+  int Play(CAnimation* animation);
+  // Hides the window, stops its timer, lets go of the animation and the back
+  // buffer. The breathing phase is kept.
+  void Stop();
+  // One tick's drawing: the window placed from its percentages, showing the
+  // animation's next frame.
+  void Present();
+
+  // The window's left edge and, through width, its width, for workArea (the
+  // primary display's current one when none is given).
+  int PlaceX(const RECT* workArea, int* width) const;
+  // The same for the top edge and the height.
+  int PlaceY(const RECT* workArea, int* height) const;
+
+  const CBreathTiming& Timing() const { return timing_; }
+  PhaseState Phase() const { return phase_.State(); }
+
+ protected:
+  LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // Set, the window lets clicks through; clear, it can be grabbed and dragged.
+  bool IsClickThrough() const;
+  void SetClickThrough(bool clickThrough);
+
+  void TakeProposedPosition(WINDOWPOS& proposal);
+  void StepPhase();
+  void DrawDragBorder(int width, int height);
+
+  CAnimation* animation_ = nullptr;
+  float xPercent_ = 50.0f;
+  float yPercent_ = 100.0f;
+  float scaleX_ = 1.0f;
+  float scaleY_ = 1.0f;
+  BYTE opacity_ = 128;
+  CBreathTiming timing_;
+  CPhaseMachine phase_;
+};

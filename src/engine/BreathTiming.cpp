@@ -1,0 +1,30 @@
+#include "BreathTiming.h"
+
+#include "ScaledArithmetic.h"
+
+void CBreathTiming::SetInhalePercent(float percent) {
+  if (percent < 20.0f)
+    inhalePercent_ = 20.0f;
+  else if (percent >= 80.0f)
+    inhalePercent_ = 80.0f;
+  else
+    inhalePercent_ = percent;
+}
+
+void CBreathTiming::SetPauses(int32_t afterExhaleMs, int32_t afterInhaleMs) {
+  if (afterExhaleMs != kKeepPause) pauseAfterExhaleMs_ = afterExhaleMs;
+  if (afterInhaleMs != kKeepPause) pauseAfterInhaleMs_ = afterInhaleMs;
+}
+
+void CBreathTiming::ComputeFrameIntervals(uint32_t frameCount) {
+  if (frameCount == 0) return;
+  const double periodMs = 60000.0 / rate_;
+  inhaleFrameMs_ = TruncateSaturating<uint32_t>(periodMs * inhalePercent_ * kHundredth) / frameCount;
+  exhaleFrameMs_ =
+      TruncateSaturating<uint32_t>(periodMs * (100.0 - inhalePercent_) * kHundredth) / frameCount;
+}
+
+void CBreathTiming::ClearFrameIntervals() {
+  inhaleFrameMs_ = 0;
+  exhaleFrameMs_ = 0;
+}

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "AnimWnd.h"
+#include "TestPacer.h"
+
+namespace {
+
+constexpr int kFrameWidth = 200;
+constexpr int kFrameHeight = 120;
+constexpr uint32_t kFrames = 5;
+
+RECT WindowRect(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+void ExpectRect(const RECT& rect, LONG left, LONG top, LONG width, LONG height) {
+  EXPECT_EQ(rect.left, left);
+  EXPECT_EQ(rect.top, top);
+  EXPECT_EQ(rect.right - rect.left, width);
+  EXPECT_EQ(rect.bottom - rect.top, height);
+}
+
+// The quit message the window posted, taken from the queue; -1 when none.
+int TakeQuitCode() {
+  MSG message = {};
+  if (!PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return -1;
+  return static_cast<int>(message.wParam);
+}
+
+int CountPacerWindows() {
+  int count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM counter) {
+        char name[64] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (lstrcmpA(name, "HalcyraAnimWndCls") == 0) ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// Sets the desktop work area for one test and puts the old one back.
+class ScopedWorkArea {
+ public:
+  explicit ScopedWorkArea(RECT area) {
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0);
+  }
+  ~ScopedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
+  ScopedWorkArea(const ScopedWorkArea&) = delete;
+  ScopedWorkArea& operator=(const ScopedWorkArea&) = delete;
+
+ private:
+  RECT saved_ = {};
+};
+
+class AnimWndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pacer.Load(file.Path()), 1);
+    ASSERT_EQ(window.Create(GetModuleHandleA(nullptr)), 1);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+  }
+  void TearDown() override { EXPECT_EQ(TakeQuitCode(), expectedQuitCode); }
+
+  HWND Handle() const { return window.Handle(); }
+  void Tick() { SendMessageA(Handle(), WM_TIMER, kPhaseTimerId, 0); }
+  void PressHotKey() {
+    SendMessageA(Handle(), WM_HOTKEY, kMoveHotKeyId, MAKELPARAM(MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'));
+  }
+  bool IsClickThrough() const { return (GetWindowLongA(Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT) != 0; }
+  // A drag of the window to (x, y), as the platform's move loop proposes it.
+  void DragTo(int x, int y) {
+    SetWindowPos(Handle(), nullptr, x, y, kFrameWidth, kFrameHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  }
+  uint32_t BackBufferPixel(int x, int y) const {
+    BITMAP info = {};
+    GetObjectA(window.Bitmap(), sizeof info, &info);
+    std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+    GetBitmapBits(window.Bitmap(), static_cast<LONG>(pixels.size() * 4), pixels.data());
+    return pixels[static_cast<size_t>(y) * info.bmWidth + x];
+  }
+  int FrameOnBackBuffer() const { return TestPacerFile::FrameOfColour(BackBufferPixel(50, 50)); }
+  LONG BottomCentreLeft(LONG width) const { return (workArea.right - 1) / 2 - width / 2; }
+
+  TestPacerFile file{kFrameWidth, kFrameHeight, kFrames};
+  CAnimation pacer;
+  CAnimWnd window;
+  RECT workArea = {};
+  int expectedQuitCode = -1;
+};
+
+TEST_F(AnimWndTest, CreatesAHiddenEmptyClickThroughTopmostToolWindow) {
+  char name[64] = {};
+  GetClassNameA(Handle(), name, sizeof name);
+  EXPECT_STREQ(name, "HalcyraAnimWndCls");
+  EXPECT_EQ(GetClassLongPtrA(Handle(), GCL_STYLE), CS_DBLCLKS);
+  const LONG wanted = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST;
+  EXPECT_EQ(GetWindowLongA(Handle(), GWL_EXSTYLE) & wanted, wanted);
+  EXPECT_FALSE(IsWindowVisible(Handle()));
+  ExpectRect(WindowRect(Handle()), 0, 0, 0, 0);
+}
+
+TEST_F(AnimWndTest, ASecondCreateKeepsTheOneWindowAndTheProgramRunning) {
+  const HWND first = Handle();
+  EXPECT_EQ(window.Create(GetModuleHandleA(nullptr)), 1);
+  EXPECT_EQ(Handle(), first);
+  EXPECT_EQ(CountPacerWindows(), 1);
+  EXPECT_EQ(window.Play(&pacer), 1);
+  EXPECT_TRUE(IsWindowVisible(first));
+}
+
+TEST_F(AnimWndTest, PlayShowsTheFirstFrameAtTheBottomCentreOfTheWorkArea) {
+  EXPECT_EQ(window.Play(&pacer), 1);
+  EXPECT_TRUE(IsWindowVisible(Handle()));
+  EXPECT_NE(GetActiveWindow(), Handle()) << "a pacer never takes the focus";
+  ExpectRect(WindowRect(Handle()), BottomCentreLeft(kFrameWidth), workArea.bottom - kFrameHeight, kFrameWidth,
+             kFrameHeight);
+  EXPECT_EQ(FrameOnBackBuffer(), 0);
+  EXPECT_EQ(window.Phase(), PhaseState::kInhale);
+  // Twelve breaths a minute, 60 % in: 2999 and 1999 ms over 5 frames.
+  EXPECT_EQ(window.Timing().InhaleFrameMs(), 599u);
+  EXPECT_EQ(window.Timing().ExhaleFrameMs(), 399u);
+}
+
+TEST_F(AnimWndTest, PlayWithoutAnAnimationLeavesTheWindowStopped) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  EXPECT_EQ(window.Play(nullptr), 11);
+  EXPECT_FALSE(IsWindowVisible(Handle()));
+  EXPECT_EQ(window.Bitmap(), nullptr);
+}
+
+TEST_F(AnimWndTest, StopHidesAndLetsGoButKeepsThePhase) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  window.Stop();
+  EXPECT_FALSE(IsWindowVisible(Handle()));
+  EXPECT_EQ(window.Bitmap(), nullptr);
+  EXPECT_EQ(window.Timing().InhaleFrameMs(), 0u);
+  EXPECT_EQ(window.Timing().ExhaleFrameMs(), 0u);
+  EXPECT_EQ(window.Phase(), PhaseState::kInhale);
+  // A tick already queued when playback stopped finds nothing to draw.
+  const int position = pacer.FramePosition();
+  Tick();
+  EXPECT_EQ(pacer.FramePosition(), position);
+}
+
+TEST_F(AnimWndTest, TicksDrawTheFramesForwardHoldBackAndHold) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  struct Expected {
+    int frame;
+    PhaseState phase;
+  };
+  const std::vector<Expected> ticks = {
+      {1, PhaseState::kInhale},          {2, PhaseState::kInhale}, {3, PhaseState::kInhale},
+      {4, PhaseState::kHoldAfterInhale}, {3, PhaseState::kExhale}, {2, PhaseState::kExhale},
+      {1, PhaseState::kHoldAfterExhale}, {0, PhaseState::kInhale}, {1, PhaseState::kInhale},
+  };
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    Tick();
+    EXPECT_EQ(FrameOnBackBuffer(), ticks[i].frame) << "tick " << i + 1;
+    EXPECT_EQ(window.Phase(), ticks[i].phase) << "tick " << i + 1;
+  }
+  // Only the phase timer ticks the pacer.
+  const int position = pacer.FramePosition();
+  SendMessageA(Handle(), WM_TIMER, kPhaseTimerId + 1, 0);
+  EXPECT_EQ(pacer.FramePosition(), position);
+}
+
+TEST_F(AnimWndTest, TheTimerTicksByItself) {
+  window.SetRate(120.0f);  // 299 ms of each 500 ms breath in: 59 ms per frame
+  window.SetPauses(0, 0);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  const DWORD deadline = GetTickCount() + 5000;
+  while (window.Phase() != PhaseState::kHoldAfterExhale && GetTickCount() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message = {};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  EXPECT_EQ(window.Phase(), PhaseState::kHoldAfterExhale);
+}
+
+TEST_F(AnimWndTest, ARestartWithThePositionWrittenBackCarriesOnUpward) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  for (int i = 0; i < 5; ++i) Tick();  // 1 2 3 4, then back to 3
+  ASSERT_EQ(window.Phase(), PhaseState::kExhale);
+  const int kept = pacer.FramePosition();
+  window.Stop();
+  ASSERT_EQ(window.Play(&pacer), 1);
+  pacer.SetFramePosition(kept);
+  EXPECT_EQ(FrameOnBackBuffer(), 2);
+  for (const int frame : {2, 1, 0, 1, 2, 3}) {
+    Tick();
+    EXPECT_EQ(FrameOnBackBuffer(), frame);
+    EXPECT_EQ(window.Phase(), PhaseState::kInhale);
+  }
+  Tick();
+  EXPECT_EQ(window.Phase(), PhaseState::kHoldAfterInhale);
+}
+
+TEST_F(AnimWndTest, TheHotKeyMakesItGrabbableAndASecondPressEndsTheProgram) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  ASSERT_TRUE(IsClickThrough());
+  PressHotKey();
+  EXPECT_FALSE(IsClickThrough());
+  Tick();
+  EXPECT_FALSE(IsClickThrough()) << "a tick that does not move the window keeps it grabbable";
+  PressHotKey();
+  EXPECT_EQ(Handle(), nullptr);
+  EXPECT_EQ(CountPacerWindows(), 0);
+  EXPECT_EQ(window.Destroy(), 10);
+  expectedQuitCode = 0;
+}
+
+TEST_F(AnimWndTest, AGrabbableWindowCarriesATwoPixelBorderAroundTheWholeWindow) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  PressHotKey();
+  Tick();
+  const uint32_t picture = TestPacerFile::FrameColour(1);
+  for (const POINT outer :
+       {POINT{0, 0}, POINT{kFrameWidth - 1, kFrameHeight - 1}, POINT{kFrameWidth / 2, 0}}) {
+    EXPECT_NE(BackBufferPixel(outer.x, outer.y), picture) << outer.x << "," << outer.y;
+    EXPECT_NE(BackBufferPixel(outer.x, outer.y) & 0x00FFFFFFu, 0x00FFFFFFu) << "the outer line is not white";
+  }
+  for (const POINT inner :
+       {POINT{1, 1}, POINT{kFrameWidth - 2, kFrameHeight - 2}, POINT{1, kFrameHeight / 2}})
+    EXPECT_EQ(BackBufferPixel(inner.x, inner.y) & 0x00FFFFFFu, 0x00FFFFFFu) << inner.x << "," << inner.y;
+  EXPECT_EQ(BackBufferPixel(2, 2), picture);
+  EXPECT_EQ(BackBufferPixel(kFrameWidth - 3, kFrameHeight - 3), picture);
+}
+
+TEST_F(AnimWndTest, ApplyScaleResizesAtOnceAndLetsClicksThroughAgain) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  PressHotKey();
+  window.ApplyScale(2.0f, 0.5f);
+  EXPECT_TRUE(IsClickThrough());
+  EXPECT_NE(GetActiveWindow(), Handle());
+  ExpectRect(WindowRect(Handle()), BottomCentreLeft(2 * kFrameWidth), workArea.bottom - kFrameHeight / 2,
+             2 * kFrameWidth, kFrameHeight / 2);
+  BITMAP info = {};
+  GetObjectA(window.Bitmap(), sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, 2 * kFrameWidth);
+  EXPECT_EQ(info.bmHeight, kFrameHeight / 2);
+}
+
+TEST_F(AnimWndTest, ScaleIsClampedAndTakenFromTheNextPlay) {
+  window.SetScale(0.05f, 7.0f);  // 0.1 and 5.0
+  ASSERT_EQ(window.Play(&pacer), 1);
+  ExpectRect(WindowRect(Handle()), BottomCentreLeft(kFrameWidth / 10), workArea.bottom - 5 * kFrameHeight,
+             kFrameWidth / 10, 5 * kFrameHeight);
+  // Even a pacer smaller than any captioned window keeps its size when moved.
+  SetWindowPos(Handle(), nullptr, 300, 200, kFrameWidth / 10, 5 * kFrameHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  ExpectRect(WindowRect(Handle()), 300, 200, kFrameWidth / 10, 5 * kFrameHeight);
+}
+
+TEST_F(AnimWndTest, ADroppedWindowStaysWhereItWasDroppedAndLetsClicksThroughAgain) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  PressHotKey();
+  DragTo(300, 400);
+  ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+  EXPECT_TRUE(IsClickThrough());
+  Tick();
+  ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+  int width = 0;
+  EXPECT_EQ(window.PlaceX(nullptr, &width), 300);
+  EXPECT_EQ(width, kFrameWidth);
+}
+
+TEST_F(AnimWndTest, AMoveOfAnotherSizeKeepsItsCentreAndTheFrameSize) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  SetWindowPos(Handle(), nullptr, 300, 400, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
+  ExpectRect(WindowRect(Handle()), 305 - kFrameWidth / 2, 405 - kFrameHeight / 2, kFrameWidth, kFrameHeight);
+}
+
+TEST_F(AnimWndTest, ADropPartlyOutsideLandsOnTheNearerEdgeOfTheWorkArea) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  SetWindowPos(Handle(), nullptr, -50, workArea.bottom - 20, kFrameWidth, kFrameHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  ExpectRect(WindowRect(Handle()), workArea.left, workArea.bottom - kFrameHeight, kFrameWidth, kFrameHeight);
+}
+
+TEST_F(AnimWndTest, AResizeThatDoesNotMoveLeavesThePercentagesAlone) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  SetWindowPos(Handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  Tick();
+  ExpectRect(WindowRect(Handle()), BottomCentreLeft(kFrameWidth), workArea.bottom - kFrameHeight, kFrameWidth,
+             kFrameHeight);
+}
+
+TEST_F(AnimWndTest, PercentagesBeyondTheWorkAreaPlaceItFlushWithTheEdge) {
+  window.SetPositionPercent(150.0f, -10.0f);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  ExpectRect(WindowRect(Handle()), workArea.right - kFrameWidth, workArea.top, kFrameWidth, kFrameHeight);
+}
+
+TEST_F(AnimWndTest, AShrinkingWorkAreaMovesTheWindowInsideAtTheNextTick) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  const ScopedWorkArea smaller({120, 0, 1600, 800});
+  Tick();
+  ExpectRect(WindowRect(Handle()), 120 + 739 - kFrameWidth / 2, 800 - kFrameHeight, kFrameWidth,
+             kFrameHeight);
+  // Dropped inside a work area that does not start at the screen's edge, it
+  // stays too.
+  DragTo(500, 300);
+  Tick();
+  ExpectRect(WindowRect(Handle()), 500, 300, kFrameWidth, kFrameHeight);
+}
+
+TEST_F(AnimWndTest, EveryPointIsTheCaption) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  const RECT rect = WindowRect(Handle());
+  EXPECT_EQ(SendMessageA(Handle(), WM_NCHITTEST, 0, MAKELPARAM(rect.left + 1, rect.top + 1)), HTCAPTION);
+  EXPECT_EQ(SendMessageA(Handle(), WM_NCHITTEST, 0, MAKELPARAM(rect.left + 100, rect.top + 60)), HTCAPTION);
+}
+
+TEST_F(AnimWndTest, DestroyEndsTheProgramAndAWindowlessPacerAnswersTen) {
+  EXPECT_EQ(window.Destroy(), 1);
+  EXPECT_EQ(Handle(), nullptr);
+  EXPECT_EQ(window.Destroy(), 10);
+  expectedQuitCode = 0;
+  CAnimWnd neverCreated;
+  EXPECT_EQ(neverCreated.Destroy(), 10);
+}
+
+}  // namespace
