@@ -1,0 +1,111 @@
+// The application's settings operations: what is read from the settings key
+// and when, and what each confirmed change writes back.
+#include "HalcyraApp.h"
+#include "SettingsFormat.h"
+#include "SettingsStore.h"
+
+namespace {
+
+constexpr char kGreetingShown[] = "1";
+constexpr char kGreetingOff[] = "0";
+
+struct FirstRunModeSet {
+  const char* prefix;
+  ModeSet set;
+};
+
+// The special-mode sets as a first run writes them, in this order.
+constexpr FirstRunModeSet kFirstRunModeSets[] = {
+    {kYourSpecialModePrefix, {500, 500, 0, 0}},
+    {kMoreCalmingPrefix, {400, 600, 0, 0}},
+    {kExtraCalmingPrefix, {300, 700, 5000, 0}},
+    {kRemoveModePrefix, {500, 500, 0, 0}},
+};
+
+ModeSet CurrentPattern(const CHalcyraApp& app) {
+  return ModeSet{app.inhale, app.exhale, app.pauseIn, app.pauseEx};
+}
+
+void ReadPosition(const CSettingsKey& key, CHalcyraApp& app) {
+  app.posX = ReadWholePercent(key.ReadText(kPosnXValue), kDefaultPosX);
+  app.posY = ReadWholePercent(key.ReadText(kPosnYValue), kDefaultPosY);
+}
+
+void ReadPattern(const CSettingsKey& key, CHalcyraApp& app) {
+  app.bpm = ReadRate(key.ReadText(kBpmValue));
+  const ModeSet pattern = key.ReadModeSet(kCurrentPatternPrefix);
+  app.inhale = pattern.inhale;
+  app.exhale = pattern.exhale;
+  app.pauseIn = pattern.pauseIn;
+  app.pauseEx = pattern.pauseEx;
+}
+
+// Every value but AppPath, from the members as they stand.
+void WriteFirstRunValues(const CSettingsKey& key, const CHalcyraApp& app) {
+  key.WriteText(kLastPacerRunValue, app.pacerName);
+  key.WriteText(kOpacityValue, TenthsAsPercentText(app.opacity));
+  key.WriteText(kPosnXValue, WholeText(app.posX));
+  key.WriteText(kPosnYValue, WholeText(app.posY));
+  key.WriteText(kScaleXValue, WholeText(app.scaleX));
+  key.WriteText(kScaleYValue, WholeText(app.scaleY));
+  key.WriteText(kMaintainAspectValue, FlagText(app.maintainAspect));
+  key.WriteText(kBpmValue, RateText(app.bpm));
+  key.WriteModeSet(kCurrentPatternPrefix, CurrentPattern(app));
+  key.WriteText(kDisplayGreetingValue, kGreetingShown);
+  for (const FirstRunModeSet& modeSet : kFirstRunModeSets) key.WriteModeSet(modeSet.prefix, modeSet.set);
+}
+
+}  // namespace
+
+void CHalcyraApp::LoadSettings() {
+  const CSettingsStore store;
+  // A new store is recognised by its Opacity value alone.
+  if (store.OpenForReading().ReadText(kOpacityValue).empty()) WriteFirstRunDefaults();
+  const CSettingsKey key = store.OpenForReading();
+  if (!key) return;
+  pacerName = key.ReadText(kLastPacerRunValue);
+  opacity = ReadOpacity(key.ReadText(kOpacityValue));
+  ReadPosition(key, *this);
+  scaleX = ReadWholePercent(key.ReadText(kScaleXValue), kDefaultScale);
+  scaleY = ReadWholePercent(key.ReadText(kScaleYValue), kDefaultScale);
+  maintainAspect = ReadMaintainAspect(key.ReadText(kMaintainAspectValue));
+  ReadPattern(key, *this);
+}
+
+void CHalcyraApp::WriteFirstRunDefaults() {
+  const CSettingsStore store;
+  store.CreateKey();
+  WriteFirstRunValues(store.OpenForWriting(), *this);
+  // Opened again on its own: the program's folder is written even when the
+  // values above could not be.
+  store.OpenForWriting().WriteText(kAppPathValue, AppPathText(exePath));
+}
+
+void CHalcyraApp::ReloadPositionAndPattern() {
+  const CSettingsKey key = CSettingsStore().OpenForReading();
+  if (!key) return;
+  ReadPosition(key, *this);
+  ReadPattern(key, *this);
+}
+
+void CHalcyraApp::ReadLastPacerRun() {
+  pacerName = CSettingsStore().OpenForReading().ReadText(kLastPacerRunValue);
+}
+
+void CHalcyraApp::SaveRate() { CSettingsStore().OpenForWriting().WriteText(kBpmValue, RateText(bpm)); }
+
+void CHalcyraApp::SavePattern() {
+  CSettingsStore().OpenForWriting().WriteModeSet(kCurrentPatternPrefix, CurrentPattern(*this));
+}
+
+void CHalcyraApp::SaveYourSpecialMode() {
+  CSettingsStore().OpenForWriting().WriteModeSet(kYourSpecialModePrefix, CurrentPattern(*this));
+}
+
+void CHalcyraApp::SaveLastPacerRun() {
+  CSettingsStore().OpenForWriting().WriteText(kLastPacerRunValue, pacerName);
+}
+
+void CHalcyraApp::TurnGreetingOff() {
+  CSettingsStore().OpenForWriting().WriteText(kDisplayGreetingValue, kGreetingOff);
+}

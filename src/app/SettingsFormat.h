@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The texts under the settings key and how they turn into the values held in
+// memory. A missing value and an empty text are alike: the default applies.
+
+// Names of the values under the settings key.
+inline constexpr char kLastPacerRunValue[] = "LastPacerRun";
+inline constexpr char kOpacityValue[] = "Opacity";
+inline constexpr char kPosnXValue[] = "PosnX";
+inline constexpr char kPosnYValue[] = "PosnY";
+inline constexpr char kScaleXValue[] = "ScaleX";
+inline constexpr char kScaleYValue[] = "ScaleY";
+inline constexpr char kMaintainAspectValue[] = "MaintainAspect";
+inline constexpr char kBpmValue[] = "Bpm";
+inline constexpr char kDisplayGreetingValue[] = "DisplayGreeting";
+inline constexpr char kAppPathValue[] = "AppPath";
+
+// The four values of a breathing pattern. Behind a special-mode set's prefix
+// they name that set; with no prefix, the current pattern.
+inline constexpr char kInhaleValue[] = "Inhale";
+inline constexpr char kExhaleValue[] = "Exhale";
+inline constexpr char kPauseInValue[] = "PauseIn";
+inline constexpr char kPauseExValue[] = "PauseEx";
+inline constexpr char kCurrentPatternPrefix[] = "";
+inline constexpr char kYourSpecialModePrefix[] = "YSM_";
+inline constexpr char kMoreCalmingPrefix[] = "MC_";
+inline constexpr char kExtraCalmingPrefix[] = "EC_";
+inline constexpr char kRemoveModePrefix[] = "RM_";
+
+// Defaults of missing values, in the units held in memory.
+inline constexpr int kDefaultOpacity = 500;  // tenths of a percent
+inline constexpr int kDefaultPosX = 50;      // whole percent
+inline constexpr int kDefaultPosY = 100;
+inline constexpr int kDefaultScale = 100;
+inline constexpr bool kDefaultMaintainAspect = true;
+inline constexpr int kDefaultRate = 750;   // hundredths of a breath per minute
+inline constexpr int kDefaultShare = 500;  // tenths of a percent
+inline constexpr int kDefaultPause = 0;    // milliseconds
+
+// The inhale and exhale shares (tenths of a percent) and the pauses after the
+// inhale and after the exhale (milliseconds) of one special-mode set.
+struct ModeSet {
+  int inhale = kDefaultShare;
+  int exhale = kDefaultShare;
+  int pauseIn = kDefaultPause;
+  int pauseEx = kDefaultPause;
+
+  bool operator==(const ModeSet&) const = default;
+};
+
+// Texts as they are written.
+std::string WholeText(int value);                     // "%d": position and scale percent
+std::string FlagText(bool flag);                      // "1" or "0"
+std::string TenthsAsPercentText(int tenths);          // whole percent, integer division: opacity, shares
+std::string RateText(int hundredths);                 // breaths per minute, one decimal
+std::string PauseText(int milliseconds);              // seconds, one decimal
+std::string AppPathText(const std::string& exePath);  // the program's folder, no trailing backslash
+
+// Readings, each giving its default for an empty text.
+int ReadWholePercent(const std::string& text, int fallback);
+bool ReadMaintainAspect(const std::string& text);
+int ReadOpacity(const std::string& text);
+int ReadRate(const std::string& text);
+int ReadShare(const std::string& text);
+int ReadPause(const std::string& text);
+// The start-up greeting is shown unless the value is present with a number of
+// 0 or less; an empty text counts as 0 here.
+bool GreetingIsShown(const std::optional<std::string>& text);

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "HalcyraApp.h"
+#include "SettingsStore.h"
+
+namespace {
+
+constexpr char kSettingsKey[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
+
+// One stored value as the registry holds it.
+struct StoredValue {
+  DWORD type = REG_NONE;
+  std::string bytes;
+  bool operator==(const StoredValue&) const = default;
+};
+
+void PrintTo(const StoredValue& value, std::ostream* out) {
+  *out << "type " << value.type << " \"" << value.bytes << '"';
+}
+
+// The registry itself adds the terminating zero to a string value that was
+// stored without one, when a zero follows the data given, so that zero is no
+// part of the stored text here.
+std::optional<StoredValue> Stored(HKEY root, const char* name) {
+  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKey, KEY_READ);
+  char bytes[1024] = {};
+  DWORD type = REG_NONE;
+  DWORD size = sizeof bytes;
+  if (!key || RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(bytes), &size) !=
+                  ERROR_SUCCESS)
+    return std::nullopt;
+  if (type == REG_SZ && size > 0 && bytes[size - 1] == '\0') --size;
+  return StoredValue{type, std::string(bytes, size)};
+}
+
+void Store(HKEY root, const char* name, DWORD type, const std::string& bytes) {
+  ASSERT_EQ(RegSetKeyValueA(root, kSettingsKey, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
+            ERROR_SUCCESS);
+}
+
+void StoreText(const char* name, const std::string& text) { Store(HKEY_LOCAL_MACHINE, name, REG_SZ, text); }
+
+void Delete(const char* name) {
+  ASSERT_EQ(RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKey, name), ERROR_SUCCESS);
+}
+
+bool KeyExists(HKEY root) { return static_cast<bool>(CRegistryKey::Open(root, kSettingsKey, KEY_READ)); }
+
+// Every value under the key, by name.
+std::map<std::string, StoredValue> AllValues(HKEY root) {
+  std::map<std::string, StoredValue> values;
+  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKey, KEY_READ);
+  for (DWORD index = 0;; ++index) {
+    char name[256];
+    DWORD nameLength = sizeof name;
+    if (RegEnumValueA(key.Get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      break;
+    values[name] = *Stored(root, name);
+  }
+  return values;
+}
+
+StoredValue Text(const std::string& text) { return StoredValue{REG_SZ, text}; }
+
+// As the machine-wide hive is for a standard user: readable, but it can be
+// neither created nor opened for writing.
+class WriteRefusingHive : public CSettingsHive {
+ public:
+  WriteRefusingHive() : CSettingsHive(HKEY_LOCAL_MACHINE) {}
+  CSettingsKey Open(REGSAM access) const override {
+    if ((access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) != 0) return {};
+    return CSettingsHive::Open(access);
+  }
+  bool Create() const override { return false; }
+};
+
+// Each test starts with no settings key in either hive.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+      RegDeleteTreeA(root, kSettingsKey);
+      ASSERT_FALSE(KeyExists(root));
+    }
+  }
+  void TearDown() override { SetUp(); }
+
+  // A first run, as at a start on a new machine.
+  static void RunFirstStart() {
+    CHalcyraApp app;
+    app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
+    app.LoadSettings();
+  }
+};
+
+TEST_F(SettingsTest, AFirstStartWritesEveryValueWithItsFirstRunTextAndReadsThemBack) {
+  CHalcyraApp app;
+  app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
+  app.LoadSettings();
+
+  const std::map<std::string, StoredValue> expected = {
+      {"LastPacerRun", Text("long blue bar.aad")},
+      {"Opacity", Text("50")},
+      {"PosnX", Text("50")},
+      {"PosnY", Text("100")},
+      {"ScaleX", Text("100")},
+      {"ScaleY", Text("100")},
+      {"MaintainAspect", Text("1")},
+      {"Bpm", Text("7.5")},
+      {"Inhale", Text("50")},
+      {"Exhale", Text("50")},
+      {"PauseIn", Text("0.0")},
+      {"PauseEx", Text("0.0")},
+      {"DisplayGreeting", Text("1")},
+      {"YSM_Inhale", Text("50")},
+      {"YSM_Exhale", Text("50")},
+      {"YSM_PauseIn", Text("0.0")},
+      {"YSM_PauseEx", Text("0.0")},
+      {"MC_Inhale", Text("40")},
+      {"MC_Exhale", Text("60")},
+      {"MC_PauseIn", Text("0.0")},
+      {"MC_PauseEx", Text("0.0")},
+      {"EC_Inhale", Text("30")},
+      {"EC_Exhale", Text("70")},
+      {"EC_PauseIn", Text("5.0")},
+      {"EC_PauseEx", Text("0.0")},
+      {"RM_Inhale", Text("50")},
+      {"RM_Exhale", Text("50")},
+      {"RM_PauseIn", Text("0.0")},
+      {"RM_PauseEx", Text("0.0")},
+      {"AppPath", Text("C:\\Apps\\Halcyra")},
+  };
+  // The stored bytes are the text alone, without a terminating zero.
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), expected);
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER));
+
+  EXPECT_EQ(app.pacerName, "long blue bar.aad");
+  EXPECT_EQ(app.opacity, 500);
+  EXPECT_EQ(app.posX, 50);
+  EXPECT_EQ(app.posY, 100);
+  EXPECT_EQ(app.scaleX, 100);
+  EXPECT_EQ(app.scaleY, 100);
+  EXPECT_TRUE(app.maintainAspect);
+  EXPECT_EQ(app.bpm, 750);
+  EXPECT_EQ(app.inhale, 500);
+  EXPECT_EQ(app.exhale, 500);
+  EXPECT_EQ(app.pauseIn, 0);
+  EXPECT_EQ(app.pauseEx, 0);
+}
+
+TEST_F(SettingsTest, AMissingOpacityRewritesEveryValueButOtherMissingValuesAreOnlyDefaulted) {
+  RunFirstStart();
+  const std::map<std::string, StoredValue> firstRun = AllValues(HKEY_LOCAL_MACHINE);
+  StoreText("YSM_Inhale", "70");
+  StoreText("Bpm", "10.0");
+  StoreText("LastPacerRun", "green ring.aad");
+  Delete("Opacity");
+  {
+    CHalcyraApp app;
+    app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
+    app.LoadSettings();
+    EXPECT_EQ(app.bpm, 750);
+    EXPECT_EQ(app.pacerName, "long blue bar.aad");
+  }
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), firstRun);
+
+  StoreText("ScaleY", "150");
+  Delete("ScaleY");
+  CHalcyraApp app;
+  app.scaleY = 42;
+  app.LoadSettings();
+  EXPECT_EQ(app.scaleY, 100);
+  EXPECT_EQ(Stored(HKEY_LOCAL_MACHINE, "ScaleY"), std::nullopt) << "a missing value is not written back";
+}
+
+TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
+  RunFirstStart();
+  StoreText("Opacity", "55.5");
+  StoreText("PosnX", "-20");
+  Store(HKEY_LOCAL_MACHINE, "PosnY", REG_DWORD, std::string("57\0\0", 4));  // the DWORD 0x3735
+  Store(HKEY_LOCAL_MACHINE, "ScaleX", REG_BINARY, std::string("120\0junk", 8));
+  StoreText("ScaleY", std::string(300, '9'));  // too long for the read buffer: missing
+  StoreText("MaintainAspect", "-1");
+  StoreText("Bpm", "10.2");
+  Store(HKEY_LOCAL_MACHINE, "Inhale", REG_MULTI_SZ,
+        std::string("45.7\0"
+                    "99\0",
+                    9));
+  StoreText("Exhale", "");
+  StoreText("PauseIn", "2.5");
+  StoreText("PauseEx", "-1.5");
+
+  CHalcyraApp app;
+  app.LoadSettings();
+  EXPECT_EQ(app.opacity, 555);
+  EXPECT_EQ(app.posX, -20);
+  EXPECT_EQ(app.posY, 57);
+  EXPECT_EQ(app.scaleX, 120);
+  EXPECT_EQ(app.scaleY, 100);
+  EXPECT_FALSE(app.maintainAspect);
+  EXPECT_EQ(app.bpm, 1019);
+  EXPECT_EQ(app.inhale, 450);
+  EXPECT_EQ(app.exhale, 500);
+  EXPECT_EQ(app.pauseIn, 2500);
+  EXPECT_EQ(app.pauseEx, -1500);
+}
+
+TEST_F(SettingsTest, AStoredRateOfZeroOrLessIsTakenAsTheDefault) {
+  RunFirstStart();
+  for (const char* rate : {"0", "-7.5", "fast"}) {
+    StoreText("Bpm", rate);
+    CHalcyraApp app;
+    app.bpm = 1000;
+    app.LoadSettings();
+    EXPECT_EQ(app.bpm, 750) << rate;
+  }
+}
+
+TEST_F(SettingsTest, TheLastPacerIsReadWhenItFitsTheBufferWithItsZeroAndIsEmptyWhenItCannotBeRead) {
+  CHalcyraApp app;
+  app.ReadLastPacerRun();
+  EXPECT_EQ(app.pacerName, "") << "no key";
+
+  RunFirstStart();
+  // A text value gets its terminating zero from the registry; a binary one
+  // of 256 bytes has none and cannot be ended inside the buffer.
+  const struct {
+    DWORD type;
+    std::string stored;
+    std::string read;
+  } cases[] = {{REG_SZ, "green ring.aad", "green ring.aad"},
+               {REG_SZ, std::string(255, 'a'), std::string(255, 'a')},
+               {REG_SZ, std::string(256, 'a'), ""},
+               {REG_BINARY, std::string(255, 'a'), std::string(255, 'a')},
+               {REG_BINARY, std::string(256, 'a'), ""},
+               {REG_SZ, "", ""}};
+  for (const auto& c : cases) {
+    Store(HKEY_LOCAL_MACHINE, "LastPacerRun", c.type, c.stored);
+    app.pacerName = "before";
+    app.ReadLastPacerRun();
+    EXPECT_EQ(app.pacerName, c.read) << c.stored.size() << " bytes of type " << c.type;
+  }
+  Delete("LastPacerRun");
+  app.ReadLastPacerRun();
+  EXPECT_EQ(app.pacerName, "");
+}
+
+TEST_F(SettingsTest, ReloadingReadsOnlyThePositionAndThePattern) {
+  CHalcyraApp app;
+  app.posX = 10;
+  app.bpm = 1000;
+  app.ReloadPositionAndPattern();
+  EXPECT_EQ(app.posX, 10) << "no key: the members stay as they are";
+  EXPECT_EQ(app.bpm, 1000);
+
+  RunFirstStart();
+  StoreText("PosnX", "30");
+  StoreText("PosnY", "70");
+  StoreText("Bpm", "8.7");
+  StoreText("Inhale", "40");
+  StoreText("Exhale", "60");
+  StoreText("PauseIn", "1.0");
+  StoreText("PauseEx", "0.5");
+  StoreText("Opacity", "80");
+  StoreText("ScaleX", "150");
+  app.ReloadPositionAndPattern();
+  EXPECT_EQ(app.posX, 30);
+  EXPECT_EQ(app.posY, 70);
+  EXPECT_EQ(app.bpm, 869);
+  EXPECT_EQ(app.inhale, 400);
+  EXPECT_EQ(app.exhale, 600);
+  EXPECT_EQ(app.pauseIn, 1000);
+  EXPECT_EQ(app.pauseEx, 500);
+  EXPECT_EQ(app.opacity, 500);
+  EXPECT_EQ(app.scaleX, 100);
+}
+
+TEST_F(SettingsTest, EachSaveWritesItsOwnValuesAndNothingElse) {
+  RunFirstStart();
+  CHalcyraApp app;
+  app.bpm = 625;
+  app.inhale = 300;
+  app.exhale = 700;
+  app.pauseIn = 5000;
+  app.pauseEx = 2500;
+  app.pacerName = "green ring.aad";
+  const struct {
+    void (CHalcyraApp::*save)();
+    std::map<std::string, StoredValue> written;
+  } cases[] = {
+      {&CHalcyraApp::SaveRate, {{"Bpm", Text("6.2")}}},
+      {&CHalcyraApp::SavePattern,
+       {{"Inhale", Text("30")}, {"Exhale", Text("70")}, {"PauseIn", Text("5.0")}, {"PauseEx", Text("2.5")}}},
+      {&CHalcyraApp::SaveYourSpecialMode,
+       {{"YSM_Inhale", Text("30")},
+        {"YSM_Exhale", Text("70")},
+        {"YSM_PauseIn", Text("5.0")},
+        {"YSM_PauseEx", Text("2.5")}}},
+      {&CHalcyraApp::SaveLastPacerRun, {{"LastPacerRun", Text("green ring.aad")}}},
+      {&CHalcyraApp::TurnGreetingOff, {{"DisplayGreeting", Text("0")}}},
+  };
+  for (const auto& c : cases) {
+    std::map<std::string, StoredValue> expected = AllValues(HKEY_LOCAL_MACHINE);
+    for (const auto& [name, value] : c.written) expected[name] = value;
+    (app.*c.save)();
+    EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), expected) << c.written.begin()->first;
+  }
+
+  SetUp();
+  app.SaveRate();
+  app.TurnGreetingOff();
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE)) << "only a first run creates the key";
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER));
+}
+
+TEST_F(SettingsTest, AModeSetIsReadWithADefaultForEachMissingValue) {
+  ModeSet set{1, 2, 3, 4};
+  EXPECT_FALSE(CSettingsStore().ReadModeSet("MC_", set));
+  EXPECT_EQ(set, (ModeSet{1, 2, 3, 4})) << "no key: the set stays as it was";
+
+  RunFirstStart();
+  Delete("MC_Exhale");
+  const struct {
+    const char* prefix;
+    ModeSet expected;
+  } cases[] = {{"MC_", {400, 500, 0, 0}},
+               {"EC_", {300, 700, 5000, 0}},
+               {"RM_", {500, 500, 0, 0}},
+               {"YSM_", {500, 500, 0, 0}},
+               {"XX_", {500, 500, 0, 0}}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(CSettingsStore().ReadModeSet(c.prefix, set));
+    EXPECT_EQ(set, c.expected) << c.prefix;
+  }
+}
+
+TEST_F(SettingsTest, TheGreetingIsWantedUnlessTheValueHoldsANumberOfZeroOrLess) {
+  EXPECT_TRUE(CSettingsStore().GreetingIsWanted()) << "no key";
+  RunFirstStart();
+  EXPECT_TRUE(CSettingsStore().GreetingIsWanted());
+  const struct {
+    const char* text;
+    bool wanted;
+  } cases[] = {{"0", false}, {"", false}, {"-1", false}, {"2", true}};
+  for (const auto& c : cases) {
+    StoreText("DisplayGreeting", c.text);
+    EXPECT_EQ(CSettingsStore().GreetingIsWanted(), c.wanted) << '"' << c.text << '"';
+  }
+  Delete("DisplayGreeting");
+  EXPECT_TRUE(CSettingsStore().GreetingIsWanted());
+}
+
+TEST_F(SettingsTest, WhereTheMachineWideKeyCannotBeMadeAFirstRunMakesTheUsersOwn) {
+  const WriteRefusingHive machine;
+  const CSettingsHive user(HKEY_CURRENT_USER);
+  const CSettingsStore store(machine, user);
+  EXPECT_FALSE(store.OpenForWriting()) << "no key anywhere: a save writes nothing";
+
+  store.CreateKey();
+  ASSERT_TRUE(store.OpenForWriting().WriteText("Opacity", "50"));
+  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE));
+  EXPECT_EQ(Stored(HKEY_CURRENT_USER, "Opacity"), Text("50"));
+  EXPECT_EQ(store.OpenForReading().ReadText("Opacity"), "50");
+}
+
+TEST_F(SettingsTest, AMachineWideKeyThatRefusesWritesIsTakenOverByACopyPerUser) {
+  RunFirstStart();
+  StoreText("Bpm", "10.0");
+  const std::map<std::string, StoredValue> machineValues = AllValues(HKEY_LOCAL_MACHINE);
+  const WriteRefusingHive machine;
+  const CSettingsHive user(HKEY_CURRENT_USER);
+  const CSettingsStore store(machine, user);
+  EXPECT_EQ(store.OpenForReading().ReadText("Bpm"), "10.0");
+
+  ASSERT_TRUE(store.OpenForWriting().WriteText("Bpm", "6.2"));
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), machineValues);
+  std::map<std::string, StoredValue> userValues = machineValues;
+  userValues["Bpm"] = Text("6.2");
+  EXPECT_EQ(AllValues(HKEY_CURRENT_USER), userValues) << "nothing of the machine-wide key is lost";
+
+  // From now on every start reads the user's key, and no first run follows.
+  CHalcyraApp app;
+  app.LoadSettings();
+  EXPECT_EQ(app.bpm, 620);
+  app.bpm = 1200;
+  app.SaveRate();
+  EXPECT_EQ(Stored(HKEY_CURRENT_USER, "Bpm"), Text("12.0"));
+  EXPECT_EQ(Stored(HKEY_LOCAL_MACHINE, "Bpm"), Text("10.0"));
+}
+
+}  // namespace
