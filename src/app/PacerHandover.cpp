@@ -1,0 +1,32 @@
+#include "PacerHandover.h"
+
+#include "SettingsFormat.h"
+
+namespace pacer_handover {
+namespace {
+// The factors are the single-precision values nearest a hundredth and a tenth,
+// multiplied in double precision: exact products land just below.
+constexpr double kHundredth = 0.01f;
+constexpr double kTenth = 0.1f;
+constexpr int64_t kSolidOpacity = 1000;
+constexpr int64_t kSolidAlpha = 255;
+}  // namespace
+
+float Rate(int bpm) {
+  const int playable = bpm > 0 ? bpm : kDefaultRate;
+  return static_cast<float>(playable * kHundredth);
+}
+
+float InhalePercent(int inhale) { return static_cast<float>(static_cast<float>(inhale) * kTenth); }
+
+int32_t Pause(int milliseconds) { return milliseconds > 0 ? milliseconds : 0; }
+
+uint8_t Alpha(int opacity) {
+  if (opacity <= 0) return 0;
+  if (opacity >= kSolidOpacity) return kSolidAlpha;
+  return static_cast<uint8_t>(opacity * kSolidAlpha / kSolidOpacity);
+}
+
+float ScaleFactor(int percent) { return static_cast<float>(percent * kHundredth); }
+
+}  // namespace pacer_handover

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "PacerTestSupport.h"
+
+namespace {
+
+constexpr char kDefaultPacer[] = "long blue bar.aad";
+
+using PacerCatalogueTest = PacerAppTest;
+
+TEST_F(PacerCatalogueTest, FirstStartPlaysTheLastPacerAndGivesItASettingsFile) {
+  pacers.AddPacer(kDefaultPacer);
+  pacers.AddPacer("amber rings.aad");
+  StartUp();
+
+  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.engineStarted);
+  EXPECT_TRUE(PacerIsVisible());
+  EXPECT_EQ(app.animation.FrameCount(), PacerTestFolder::kFrames);
+  EXPECT_EQ(app.pacerPath, pacers.FilePath(kDefaultPacer));
+  const std::string iniPath = pacers.FilePath("long blue bar.ini");
+  EXPECT_EQ(app.pacerIniPath, iniPath);
+  EXPECT_EQ(PacerSetting(iniPath, "PacerName"), kDefaultPacer);
+  EXPECT_EQ(PacerSetting(iniPath, "Opacity"), "50");
+  EXPECT_EQ(PacerSetting(iniPath, "ScaleX"), "100");
+  EXPECT_EQ(PacerSetting(iniPath, "ScaleY"), "100");
+  EXPECT_EQ(PacerSetting(iniPath, "MaintainAspect"), "1");
+  EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
+  // The pattern as the store holds it, the pause after the exhale first.
+  EXPECT_FLOAT_EQ(app.animWnd.Timing().Rate(), 7.5f);
+  EXPECT_FLOAT_EQ(app.animWnd.Timing().InhalePercent(), 50.0f);
+  EXPECT_EQ(app.animWnd.Timing().PauseAfterExhaleMs(), 0);
+  EXPECT_EQ(app.animWnd.Timing().PauseAfterInhaleMs(), 0);
+  EXPECT_TRUE(messageBoxes.Boxes().empty());
+}
+
+TEST_F(PacerCatalogueTest, APacerWithASettingsFileTakesItsAppearanceFromThereAndWritesNothing) {
+  pacers.AddPacer(kDefaultPacer);
+  const std::string settings =
+      "[PacerSettings]\r\nPacerName=long blue bar.aad\r\nOpacity=20\r\nScaleX=150\r\nScaleY=75\r\n"
+      "MaintainAspect=0\r\n";
+  pacers.WriteFile("long blue bar.ini", settings);
+  StartUp();
+
+  EXPECT_TRUE(app.running);
+  EXPECT_EQ(app.opacity, 200);
+  EXPECT_EQ(app.scaleX, 150);
+  EXPECT_EQ(app.scaleY, 75);
+  EXPECT_FALSE(app.maintainAspect);
+  EXPECT_EQ(app.appliedOpacity, 200);
+  EXPECT_EQ(app.appliedScaleX, 150);
+  EXPECT_EQ(app.appliedScaleY, 75);
+  EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
+}
+
+TEST_F(PacerCatalogueTest, AStaleLastPacerGivesWayToTheFirstPacerFound) {
+  pacers.AddPacer("teal circle.aad");
+  StartUp();
+
+  EXPECT_EQ(app.pacerName, "teal circle.aad");
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
+  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(PacerIsVisible());
+  EXPECT_EQ(PacerSetting(pacers.FilePath("teal circle.ini"), "PacerName"), "teal circle.aad");
+}
+
+TEST_F(PacerCatalogueTest, AFolderWithoutPacersStartsNothingSilentlyAndWritesNothing) {
+  pacers.WriteFile("thumb_long blue bar.bmp", "BM");
+  const std::string missingFolder = pacers.FilePath("no such folder");
+  for (const std::string& folder : {pacers.Path(), missingFolder}) {
+    SCOPED_TRACE(folder);
+    DeleteSettingsKey();
+    app.pacersFolder = folder;
+    StartUp();
+    EXPECT_FALSE(app.running);
+    EXPECT_FALSE(app.engineStarted);
+    EXPECT_EQ(PacerWindow(), nullptr);
+    EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
+    EXPECT_EQ(app.pacerPath, folder + "\\" + kDefaultPacer);
+  }
+  EXPECT_EQ(pacers.FileNames(), std::vector<std::string>{"thumb_long blue bar.bmp"});
+  EXPECT_TRUE(messageBoxes.Boxes().empty());
+}
+
+TEST_F(PacerCatalogueTest, StartingWithNoPacerChosenAsksForOneAndStartsNothing) {
+  app.pacerPath.clear();
+  app.StartPacer();
+
+  ASSERT_EQ(messageBoxes.Boxes().size(), 1u);
+  EXPECT_EQ(messageBoxes.Boxes()[0].caption, "No Style Selected");
+  EXPECT_EQ(messageBoxes.Boxes()[0].text, "An animation style needs to first be selected.");
+  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.engineStarted);
+  EXPECT_EQ(PacerWindow(), nullptr);
+}
+
+TEST_F(PacerCatalogueTest, AnUnwritableSettingsFileWithoutTheNameTakesTheStoresAppearance) {
+  pacers.AddPacer(kDefaultPacer);
+  const std::string settings = "[PacerSettings]\r\nScaleX=150\r\n";
+  pacers.WriteFile("long blue bar.ini", settings);
+  const std::string iniPath = pacers.FilePath("long blue bar.ini");
+  SetFileAttributesA(iniPath.c_str(), FILE_ATTRIBUTE_READONLY);
+  // Read-only does not stop a process with every right (Wine run as root), a
+  // reader that shares no writing does.
+  const HANDLE reader = CreateFileA(iniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  StartUp();
+  CloseHandle(reader);
+
+  EXPECT_TRUE(app.running);
+  EXPECT_EQ(app.opacity, 500);
+  EXPECT_EQ(app.scaleY, 100);
+  EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
+}
+
+struct KeyCase {
+  const char* opacity;
+  const char* scale;
+  const char* aspect;
+  int expectedOpacity;
+  int expectedScale;
+  bool expectedAspect;
+};
+
+class PacerSettingsKeyTest : public PacerAppTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PacerSettingsKeyTest, KeysReadWithTheStoresRulesAndPlayWhateverTheyHold) {
+  const KeyCase& keys = GetParam();
+  pacers.AddPacer(kDefaultPacer);
+  std::string settings = "[PacerSettings]\r\nPacerName=long blue bar.aad\r\n";
+  if (keys.opacity != nullptr) settings += std::string("Opacity=") + keys.opacity + "\r\n";
+  if (keys.scale != nullptr) settings += std::string("ScaleX=") + keys.scale + "\r\n";
+  if (keys.aspect != nullptr) settings += std::string("MaintainAspect=") + keys.aspect + "\r\n";
+  pacers.WriteFile("long blue bar.ini", settings);
+  StartUp();
+
+  EXPECT_EQ(app.opacity, keys.expectedOpacity);
+  EXPECT_EQ(app.scaleX, keys.expectedScale);
+  EXPECT_EQ(app.maintainAspect, keys.expectedAspect);
+  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(PacerIsVisible());
+  for (int i = 0; i < 8; ++i) Tick();
+  EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PacerSettingsKeyTest,
+    ::testing::Values(KeyCase{nullptr, nullptr, nullptr, 500, 100, true},  // missing
+                      KeyCase{"", "", "", 500, 100, true},                 // empty
+                      KeyCase{"NoIni", "NoIni", "NoIni", 500, 100, true},  // the missing-key marker
+                      KeyCase{"dim", "wide", "yes", 0, 0, false},          // not a number
+                      KeyCase{"55.5", "250", "2", 555, 250, true},
+                      KeyCase{"99999999999", "99999999999", "99999999999", INT_MAX, INT_MAX, true},
+                      KeyCase{"-20", "-50", "-1", -200, -50, false}));
+
+TEST_F(PacerCatalogueTest, SwitchingWhilePlayingPlaysTheChosenPacerWithItsOwnSettings) {
+  pacers.AddPacer(kDefaultPacer);
+  pacers.AddPacer("teal circle.aad", 3);
+  pacers.WriteFile("teal circle.ini", "[PacerSettings]\r\nPacerName=teal circle.aad\r\nOpacity=80\r\n");
+  StartUp();
+  ASSERT_TRUE(app.running);
+
+  app.SwitchToPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
+
+  EXPECT_EQ(app.pacerName, "teal circle.aad");
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
+  EXPECT_EQ(app.opacity, 800);
+  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.engineStarted);
+  EXPECT_TRUE(PacerIsVisible());
+  EXPECT_EQ(app.animation.FrameCount(), 3u);
+}
+
+TEST_F(PacerCatalogueTest, SwitchingToThePacerThatPlaysOrToNoneRestartsAndWritesNothing) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  SetSettingsValue("LastPacerRun", "kept.aad");
+  const ShowCounter shows(PacerWindow());
+
+  app.SwitchToPacer(app.pacerPath, app.pacerIniPath);
+  app.SwitchToPacer("", "");
+
+  EXPECT_EQ(shows.Hides(), 0);
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "kept.aad");
+}
+
+TEST_F(PacerCatalogueTest, SwitchingWhileStoppedOnlyRecordsTheChoice) {
+  pacers.AddPacer(kDefaultPacer);
+  pacers.AddPacer("teal circle.aad", 4);
+  StartUp();
+  app.StopPacer();
+
+  app.SwitchToPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
+
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
+  EXPECT_EQ(PacerSetting(pacers.FilePath("teal circle.ini"), "PacerName"), "teal circle.aad");
+  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(PacerIsVisible());
+  app.StartPacer();
+  EXPECT_TRUE(PacerIsVisible());
+  EXPECT_EQ(app.animation.FrameCount(), 4u);
+}
+
+TEST_F(PacerCatalogueTest, ExitStopsThePacerAndShutsTheEngineDown) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  ASSERT_TRUE(PacerIsVisible());
+
+  app.ExitInstance();
+
+  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(PacerIsVisible());
+  EXPECT_EQ(app.animation.FrameCount(), 0u);
+}
+
+}  // namespace
