@@ -1,10 +1,31 @@
 #include "MainFrame.h"
 
 #include "AppTitles.h"
+#include "CommandIds.h"
+#include "TrayResourceIds.h"
 
 namespace {
 constexpr char kMainFrameClass[] = "HalcyraMainFrame";
-}
+// The Options panel's caption, by which an open panel is found.
+constexpr char kOptionsPanelCaption[] = "Options   ";
+// The tray menu opens this far above the pointer.
+constexpr int kMenuLift = 10;
+
+// A menu loaded from the resources, destroyed on scope exit.
+class ScopedMenu {
+ public:
+  explicit ScopedMenu(HMENU menu) : menu_(menu) {}
+  ~ScopedMenu() {
+    if (menu_ != nullptr) DestroyMenu(menu_);
+  }
+  ScopedMenu(const ScopedMenu&) = delete;
+  ScopedMenu& operator=(const ScopedMenu&) = delete;
+  HMENU Get() const { return menu_; }
+
+ private:
+  HMENU menu_;
+};
+}  // namespace
 
 bool CMainFrame::Create() {
   if (!CFrameWnd::Create(kMainFrameClass, kMainFrameTitle)) return false;
@@ -13,4 +34,58 @@ bool CMainFrame::Create() {
   UpdateWindow(frame);
   SetWindowTextA(frame, kMainFrameTitle);
   return true;
+}
+
+void CMainFrame::AddTrayIcon() const { trayIcon_.Add(GetSafeHwnd()); }
+
+void CMainFrame::RemoveTrayIcon() const { CTrayIcon::Remove(GetSafeHwnd()); }
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TRAYNOTIFY) return OnTrayNotify(wParam, lParam);
+  return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CMainFrame::OnTrayNotify(WPARAM /*iconId*/, LPARAM mouseMessage) {
+  // Moves, single clicks, the presses before a double-click and the right
+  // button going down are all ignored.
+  switch (mouseMessage) {
+    case WM_RBUTTONUP:
+      ShowTrayMenu();
+      break;
+    case WM_LBUTTONDBLCLK:
+      FocusOrOpenOptions();
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CMainFrame::ShowTrayMenu() {
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  const ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
+  const HMENU popup = GetSubMenu(menu.Get(), 0);
+  if (popup == nullptr) return;
+  const HWND frame = GetSafeHwnd();
+  // The window must be in the foreground or the menu will not close when the
+  // user clicks away from it.
+  SetForegroundWindow(frame);
+  // Returns when the menu closes; a chosen item reaches the frame as a command.
+  TrackPopupMenu(popup, TPM_RIGHTBUTTON, pointer.x, pointer.y - kMenuLift, 0, frame, nullptr);
+  // Completes the switch to this window's task; without it the next menu
+  // opened from the tray can close again at once.
+  PostMessageA(frame, WM_NULL, 0, 0);
+}
+
+void CMainFrame::FocusOrOpenOptions() {
+  const HWND frame = GetSafeHwnd();
+  const HWND panel = FindWindowA(nullptr, kOptionsPanelCaption);
+  if (panel != nullptr) {
+    SetForegroundWindow(frame);
+    SetFocus(panel);
+    return;
+  }
+  // Posted, so the tray's notification returns before the panel's modal loop runs.
+  PostMessageA(frame, WM_COMMAND, command::kOptions, 0);
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+// The program's command numbers: what the menus, the panels and the dialog
+// buttons send to the main frame, and what the application object handles.
+// The numbers are written once, as macros, because windres reads only the
+// preprocessor; the code uses the typed names below them.
+#define CMD_CHANGE_SHAPE 32771
+#define CMD_CHANGE_RATE 32776
+#define CMD_CHANGE_APPEARANCE 32778
+#define CMD_SPECIAL_MODES 32806
+#define CMD_YOUR_SPECIAL_MODE 32777
+#define CMD_MORE_CALMING 1051
+#define CMD_EXTRA_CALMING 1053
+#define CMD_YOUR_SPECIAL_MODE_SET 1049
+#define CMD_REMOVE_MODE 1054
+#define CMD_PREVIEW_RATE 1042
+#define CMD_PREVIEW_PATTERN 1047
+#define CMD_PREVIEW_APPEARANCE 1043
+#define CMD_GREETING_OFF 1048
+#define CMD_OPTIONS 32805
+#define CMD_SEND_TO_FRIEND 32779
+#define CMD_HOW_TO_BREATHE 32780
+#define CMD_GO_TO_WEBSITE 32781
+#define CMD_ABOUT 57664
+#define CMD_EXIT_PROGRAM 1044
+#define CMD_START_PACER 32782
+#define CMD_STOP_PACER 32783
+#define CMD_ADD_TRAY_ICON 32794
+#define CMD_REMOVE_TRAY_ICON 32795
+#define CMD_GREETING 32775
+#define CMD_COLOR_SETTING 32812
+
+#ifndef RC_INVOKED
+namespace command {
+inline constexpr unsigned kChangeShape = CMD_CHANGE_SHAPE;
+inline constexpr unsigned kChangeRate = CMD_CHANGE_RATE;
+inline constexpr unsigned kChangeAppearance = CMD_CHANGE_APPEARANCE;
+inline constexpr unsigned kSpecialModes = CMD_SPECIAL_MODES;
+// Opens the Your Special Mode dialog.
+inline constexpr unsigned kYourSpecialMode = CMD_YOUR_SPECIAL_MODE;
+// The four stored special-mode sets, each made the pattern and played.
+inline constexpr unsigned kMoreCalming = CMD_MORE_CALMING;
+inline constexpr unsigned kExtraCalming = CMD_EXTRA_CALMING;
+inline constexpr unsigned kYourSpecialModeSet = CMD_YOUR_SPECIAL_MODE_SET;
+inline constexpr unsigned kRemoveMode = CMD_REMOVE_MODE;
+// Previews apply the open dialog's values without storing them.
+inline constexpr unsigned kPreviewRate = CMD_PREVIEW_RATE;
+inline constexpr unsigned kPreviewPattern = CMD_PREVIEW_PATTERN;
+inline constexpr unsigned kPreviewAppearance = CMD_PREVIEW_APPEARANCE;
+inline constexpr unsigned kGreetingOff = CMD_GREETING_OFF;
+inline constexpr unsigned kOptions = CMD_OPTIONS;
+inline constexpr unsigned kSendToFriend = CMD_SEND_TO_FRIEND;
+inline constexpr unsigned kHowToBreathe = CMD_HOW_TO_BREATHE;
+inline constexpr unsigned kGoToWebsite = CMD_GO_TO_WEBSITE;
+inline constexpr unsigned kAbout = CMD_ABOUT;
+inline constexpr unsigned kExitProgram = CMD_EXIT_PROGRAM;
+// Sent only by the frame's menu, which is never shown.
+inline constexpr unsigned kStartPacer = CMD_START_PACER;
+inline constexpr unsigned kStopPacer = CMD_STOP_PACER;
+inline constexpr unsigned kAddTrayIcon = CMD_ADD_TRAY_ICON;
+inline constexpr unsigned kRemoveTrayIcon = CMD_REMOVE_TRAY_ICON;
+inline constexpr unsigned kGreeting = CMD_GREETING;
+inline constexpr unsigned kColorSetting = CMD_COLOR_SETTING;
+}  // namespace command
+#endif

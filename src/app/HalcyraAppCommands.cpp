@@ -1,0 +1,86 @@
+#include "ChangeRateDlg.h"
+#include "CommandIds.h"
+#include "HalcyraApp.h"
+#include "MailText.h"
+#include "MainFrame.h"
+#include "ProductAddresses.h"
+#include "ShellActions.h"
+
+bool CHalcyraApp::OnCommand(UINT id) {
+  switch (id) {
+    case command::kChangeRate:
+      ChangeRate();
+      return true;
+    case command::kPreviewRate:
+      ApplyRate(openRateDlg != nullptr ? openRateDlg->GetRateHundredths() : bpm);
+      return true;
+    case command::kPreviewPattern:
+      ApplyPattern(inhale, exhale, pauseIn, pauseEx);
+      return true;
+    case command::kPreviewAppearance:
+      ApplyAppearance(opacity, scaleX, scaleY);
+      return true;
+    case command::kMoreCalming:
+      LoadModeSet("MC_");
+      return true;
+    case command::kExtraCalming:
+      LoadModeSet("EC_");
+      return true;
+    case command::kYourSpecialModeSet:
+      LoadModeSet("YSM_");
+      return true;
+    case command::kRemoveMode:
+      LoadModeSet("RM_");
+      return true;
+    case command::kGreetingOff:
+      TurnGreetingOff();
+      return true;
+    case command::kSendToFriend:
+      SendToFriend();
+      return true;
+    case command::kHowToBreathe:
+      HowToBreathe();
+      return true;
+    case command::kGoToWebsite:
+      GoToWebsite();
+      return true;
+    case command::kExitProgram:
+      ExitProgram();
+      return true;
+    case command::kStartPacer:
+      StartPacer();
+      return true;
+    case command::kStopPacer:
+      StopPacer();
+      return true;
+    case command::kAddTrayIcon:
+      AddTrayIcon();
+      return true;
+    case command::kRemoveTrayIcon:
+      RemoveTrayIcon();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CHalcyraApp::SendToFriend() { OpenWithShell(ComposeRecommendationMail(kWebsiteHost)); }
+
+void CHalcyraApp::GoToWebsite() { OpenWithShell(kWebsiteTrackingAddress); }
+
+void CHalcyraApp::HowToBreathe() { StartTutorial(exePath); }
+
+void CHalcyraApp::ExitProgram() {
+  RemoveTrayIcon();
+  // Sent, not posted: the frame is closed and the quit message queued
+  // before this command returns.
+  if (MainWnd() != nullptr) SendMessageA(MainWnd()->GetSafeHwnd(), WM_COMMAND, fw::kAppExitCommand, 0);
+}
+
+void CHalcyraApp::AddTrayIcon() {
+  if (mainFrame_ != nullptr) mainFrame_->AddTrayIcon();
+}
+
+void CHalcyraApp::RemoveTrayIcon() {
+  if (mainFrame_ != nullptr) mainFrame_->RemoveTrayIcon();
+}

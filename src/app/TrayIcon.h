@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include "Scoped.h"
+
+// The callback message of the tray icon: the mouse message that happened over
+// the icon arrives in its lParam.
+inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 20;
+
+// The notification-area icon of a window. Its 16 x 16 image is loaded once
+// and kept for the life of the object, so the icon can be removed and added
+// again. Results of the shell are not checked: without a tray the program
+// simply runs without an icon.
+class CTrayIcon {
+ public:
+  CTrayIcon();
+
+  void Add(HWND owner) const;
+  static void Remove(HWND owner);
+
+  // The records handed to the shell. They use the smallest form of the
+  // record, which every shell version accepts.
+  NOTIFYICONDATAA AddRecord(HWND owner) const;
+  static NOTIFYICONDATAA IdentityRecord(HWND owner);
+
+ private:
+  fw::ScopedIcon image_;
+};

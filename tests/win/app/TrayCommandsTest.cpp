@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandIds.h"
+#include "MainFrame.h"
+#include "TrayIcon.h"
+#include "TrayResourceIds.h"
+#include "WinApp.h"
+
+namespace {
+
+constexpr UINT kTrayNotify = WM_USER + 20;
+
+class RecordingApp : public fw::CWinApp {
+ public:
+  std::vector<UINT> commands;
+  bool OnCommand(UINT id) override {
+    commands.push_back(id);
+    return true;
+  }
+};
+
+// Takes every message that is waiting for this thread and dispatches it.
+void DispatchWaitingMessages() {
+  MSG message{};
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+bool MessageIsWaitingFor(HWND window) {
+  MSG message{};
+  return PeekMessageA(&message, window, 0, 0, PM_NOREMOVE) != FALSE;
+}
+
+HWND VisiblePopupMenu() {
+  const HWND menu = FindWindowA("#32768", nullptr);
+  return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+}
+
+// The directory of an icon resource (RT_GROUP_ICON): a header of three words,
+// then one entry per image.
+#pragma pack(push, 2)
+struct IconGroupEntry {
+  BYTE width;
+  BYTE height;
+  BYTE colourCount;
+  BYTE reserved;
+  WORD planes;
+  WORD bitCount;
+  DWORD bytesInResource;
+  WORD id;
+};
+#pragma pack(pop)
+
+TEST(TrayIconTest, IconHoldsA16And32PixelImageOfAtLeast256Colours) {
+  const HMODULE module = GetModuleHandleA(nullptr);
+  const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDI_HALCYRA), RT_GROUP_ICON);
+  ASSERT_NE(found, nullptr);
+  const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(words, nullptr);
+  ASSERT_EQ(words[2], 2) << "images";
+  const auto* entries = reinterpret_cast<const IconGroupEntry*>(words + 3);
+  for (const int side : {16, 32}) {
+    const IconGroupEntry& entry = entries[side == 16 ? 0 : 1];
+    EXPECT_EQ(entry.width, side);
+    EXPECT_EQ(entry.height, side);
+    EXPECT_GE(entry.bitCount, 8) << side;
+    const auto image = static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDI_HALCYRA), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+    EXPECT_NE(image, nullptr) << side;
+    if (image != nullptr) DestroyIcon(image);
+  }
+}
+
+struct MenuItem {
+  UINT id;  // 0: a separator
+  const char* text;
+};
+
+TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
+  const MenuItem expected[] = {
+      {command::kSendToFriend, "Send to Friend"},
+      {0, ""},
+      {command::kChangeShape, "Change shape"},
+      {command::kChangeRate, "Change rate"},
+      {command::kChangeAppearance, "Change appearance"},
+      {command::kSpecialModes, "Special modes"},
+      {0, ""},
+      {command::kHowToBreathe, "How to breathe"},
+      {command::kAbout, "About Halcyra"},
+      {command::kGoToWebsite, "Go to website"},
+      {0, ""},
+      {command::kExitProgram, "Exit"},
+  };
+  static_assert(command::kSendToFriend == 32779 && command::kChangeShape == 32771 &&
+                command::kChangeRate == 32776 && command::kChangeAppearance == 32778 &&
+                command::kSpecialModes == 32806 && command::kHowToBreathe == 32780 &&
+                command::kAbout == 57664 && command::kGoToWebsite == 32781 && command::kExitProgram == 1044);
+
+  const HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU));
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(GetMenuItemCount(menu), 1);
+  const HMENU popup = GetSubMenu(menu, 0);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(expected)));
+  for (UINT position = 0; position < std::size(expected); ++position) {
+    char text[64] = {};
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
+    item.dwTypeData = text;
+    item.cch = sizeof text;
+    ASSERT_TRUE(GetMenuItemInfoA(popup, position, TRUE, &item)) << position;
+    const bool separator = expected[position].id == 0;
+    EXPECT_EQ((item.fType & MFT_SEPARATOR) != 0, separator) << position;
+    EXPECT_STREQ(text, expected[position].text) << position;
+    // Separators are grey by nature; every item is enabled and unchecked.
+    if (!separator) {
+      EXPECT_EQ(item.wID, expected[position].id) << position;
+      EXPECT_EQ(item.fState & (MFS_DISABLED | MFS_CHECKED), 0u) << position;
+    }
+    EXPECT_EQ(item.hSubMenu, nullptr) << position;
+  }
+  DestroyMenu(menu);
+}
+
+// The frame, hidden, with an application object that records the commands
+// the frame passes on.
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A menu opened by mistake would block the test: close it after a while.
+    safetyTimer_ = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+    ASSERT_TRUE(frame_.Create());
+    app_.SetMainWnd(&frame_);
+    window_ = frame_.GetSafeHwnd();
+    DispatchWaitingMessages();
+  }
+  void TearDown() override {
+    KillTimer(nullptr, safetyTimer_);
+    if (IsWindow(window_)) DestroyWindow(window_);
+    DispatchWaitingMessages();
+    // The frame's destruction asked the loop to end; no later test has a loop to end.
+    MSG quit{};
+    PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+
+  LRESULT Notify(LPARAM mouseMessage) { return SendMessageA(window_, kTrayNotify, 128, mouseMessage); }
+
+  RecordingApp app_;
+  CMainFrame frame_;
+  HWND window_ = nullptr;
+  UINT_PTR safetyTimer_ = 0;
+};
+
+TEST_F(MainFrameTest, TrayRecordsAreTheSmallestFormAndTheShellTakesThem) {
+  static_assert(WM_TRAYNOTIFY == 0x414);
+  const HWND window = window_;
+  const CTrayIcon icon;
+
+  NOTIFYICONDATAA added = icon.AddRecord(window);
+  EXPECT_EQ(added.cbSize, static_cast<DWORD>(NOTIFYICONDATAA_V1_SIZE));
+  EXPECT_EQ(added.hWnd, window);
+  EXPECT_EQ(added.uID, 128u);
+  EXPECT_EQ(added.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  EXPECT_EQ(added.uCallbackMessage, kTrayNotify);
+  EXPECT_NE(added.hIcon, nullptr) << "icon 128 loads at 16 x 16";
+  EXPECT_STREQ(added.szTip, "");
+
+  NOTIFYICONDATAA identity = CTrayIcon::IdentityRecord(window);
+  EXPECT_EQ(identity.cbSize, static_cast<DWORD>(NOTIFYICONDATAA_V1_SIZE));
+  EXPECT_EQ(identity.hWnd, window);
+  EXPECT_EQ(identity.uID, 128u);
+  EXPECT_EQ(identity.uFlags, 0u);
+
+  EXPECT_TRUE(Shell_NotifyIconA(NIM_ADD, &added));
+  EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity));
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "the icon is gone";
+}
+
+TEST_F(MainFrameTest, TrayOtherMouseMessagesDoNothing) {
+  for (const UINT mouseMessage : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
+                                  WM_RBUTTONDBLCLK, WM_MBUTTONDOWN, WM_MBUTTONUP}) {
+    EXPECT_EQ(Notify(mouseMessage), 0) << mouseMessage;
+    EXPECT_FALSE(MessageIsWaitingFor(window_)) << mouseMessage;
+    EXPECT_EQ(VisiblePopupMenu(), nullptr) << mouseMessage;
+  }
+  DispatchWaitingMessages();
+  EXPECT_TRUE(app_.commands.empty());
+}
+
+TEST_F(MainFrameTest, TrayDoubleClickPostsTheOptionsCommand) {
+  EXPECT_EQ(Notify(WM_LBUTTONDBLCLK), 0);
+  EXPECT_TRUE(app_.commands.empty()) << "posted, not sent";
+  DispatchWaitingMessages();
+  EXPECT_EQ(app_.commands, std::vector<UINT>{command::kOptions});
+}
+
+TEST_F(MainFrameTest, TrayDoubleClickWithTheOptionsPanelOpenFocusesIt) {
+  const HWND panel = CreateWindowExA(0, "STATIC", "Options   ", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100,
+                                     nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(panel, nullptr);
+  SetFocus(nullptr);
+  EXPECT_EQ(Notify(WM_LBUTTONDBLCLK), 0);
+  DispatchWaitingMessages();
+  EXPECT_TRUE(app_.commands.empty());
+  EXPECT_EQ(GetFocus(), panel);
+  DestroyWindow(panel);
+}
+
+TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
+  ASSERT_TRUE(SetCursorPos(400, 400));
+  static RECT menuRect{};
+  static bool menuSeen = false;
+  menuSeen = false;
+  // Runs inside the menu's own loop: notes where the menu is, then closes it
+  // without a choice, as a click elsewhere would.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
+    const HWND menu = VisiblePopupMenu();
+    if (menu == nullptr) return;
+    KillTimer(nullptr, id);
+    menuSeen = GetWindowRect(menu, &menuRect) != FALSE;
+    EndMenu();
+  });
+  ASSERT_NE(timer, 0u);
+
+  EXPECT_EQ(Notify(WM_RBUTTONUP), 0);
+  KillTimer(nullptr, timer);
+
+  ASSERT_TRUE(menuSeen);
+  EXPECT_EQ(menuRect.left, 400);
+  EXPECT_EQ(menuRect.top, 390);
+  MSG waiting{};
+  ASSERT_TRUE(PeekMessageA(&waiting, window_, 0, 0, PM_REMOVE));
+  EXPECT_EQ(waiting.message, static_cast<UINT>(WM_NULL)) << "posted after the menu";
+  DispatchWaitingMessages();
+  EXPECT_TRUE(app_.commands.empty()) << "closed without a choice";
+}
+
+}  // namespace
