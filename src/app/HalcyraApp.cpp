@@ -4,6 +4,7 @@
 
 #include "AppPaths.h"
 #include "AppTitles.h"
+#include "EngineUtil.h"
 #include "MainFrame.h"
 
 namespace {
@@ -24,10 +25,22 @@ bool CHalcyraApp::InitInstance() {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
     return false;
   }
-  return CreateMainFrame();
+  if (!CreateMainFrame()) return false;
+  LoadSettings();
+  AddTrayIcon();
+  FindStartupPacer();
+  return true;
 }
 
 int CHalcyraApp::ExitInstance() {
+  if (running) {
+    StopPacerAtExit();
+    running = false;
+  }
+  if (engineStarted) {
+    EngineShutdown();
+    engineStarted = false;
+  }
   ole_.End();
   return CWinApp::ExitInstance();
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "AnimWnd.h"
+#include "Animation.h"
 #include "OleSession.h"
 #include "WinApp.h"
 
@@ -21,6 +23,8 @@ class CHalcyraApp : public fw::CWinApp {
 
   bool InitInstance() override;
   int ExitInstance() override;
+  // The command table: every command of the program the frame passes on.
+  bool OnCommand(UINT id) override;
 
   // Settings store.
   void LoadSettings();
@@ -47,6 +51,15 @@ class CHalcyraApp : public fw::CWinApp {
   void StartPacer();
   void StopPacer();
   void RestartPacer();
+  // Shutdown's stop: the pacer window stops and the animation is dropped.
+  void StopPacerAtExit();
+  // What follows the choice in Change Shape: the chosen pacer becomes the
+  // current one and, while a pacer plays, plays in its place.
+  void SwitchToPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath);
+  // Stops the pacer, starts the engine afresh and plays the current pacer.
+  void RestartWithPacer();
+  // Hands the pattern and the appearance to the pacer window, then plays.
+  void HandOverAndPlay();
   void ApplyAppearance(int newOpacity, int newScaleX, int newScaleY);
 
   // Commands and shell actions.
@@ -54,6 +67,8 @@ class CHalcyraApp : public fw::CWinApp {
   void GoToWebsite();
   void HowToBreathe();
   void ExitProgram();
+  void AddTrayIcon();
+  void RemoveTrayIcon();
 
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
@@ -93,6 +108,11 @@ class CHalcyraApp : public fw::CWinApp {
   int appliedInhale = 500;
   int appliedPauseIn = 0;
   int appliedPauseEx = 0;
+
+  // The pacer window and the loaded pacer; declared in this order so that the
+  // animation goes first.
+  CAnimWnd animWnd;
+  CAnimation animation;
 
  private:
   // Start-up steps, in the order InitInstance runs them.

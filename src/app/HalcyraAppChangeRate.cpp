@@ -1,0 +1,23 @@
+#include "ChangeRateDlg.h"
+#include "HalcyraApp.h"
+
+void CHalcyraApp::ChangeRate() {
+  const int keptBpm = bpm;
+  {
+    CChangeRateDlg dialog;
+    dialog.SetRateHundredths(bpm);
+    // Preview's command reads the rate being tried through this while the
+    // dialog runs.
+    openRateDlg = &dialog;
+    if (dialog.DoModal() == IDOK) {
+      bpm = dialog.GetRateHundredths();
+      SaveRate();
+    } else {
+      bpm = keptBpm;
+    }
+    openRateDlg = nullptr;
+  }
+  // After OK this applies a rate that was not previewed; after any other end
+  // it undoes a preview.
+  ApplyRate(bpm);
+}

@@ -1,0 +1,85 @@
+#include "ChangeRateDlg.h"
+
+#include "ChangeRateIds.h"
+#include "DialogPlacement.h"
+#include "EmphasisedFont.h"
+#include "FrameWnd.h"
+#include "TrayResourceIds.h"
+#include "WinApp.h"
+
+namespace {
+constexpr LONG kHeadingWeight = 600;
+constexpr LONG kHeadingHeightOffset = 1;
+}  // namespace
+
+CChangeRateDlg::CChangeRateDlg()
+    : CDialog(IDD_CHANGE_RATE), icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+
+void CChangeRateDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
+
+bool CChangeRateDlg::OnInitDialog() {
+  const HWND dialog = GetSafeHwnd();
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  CenterOnWindow(dialog, GetDesktopWindow());
+  EmphasiseHeading();
+  slider_.Attach(Item(IDC_RATE_SLIDER));
+  slider_.SetRange(CChangeRateRules::kSlowest, CChangeRateRules::kFastest);
+  rules_.FillControls();
+  // No control is focused here: the dialog manager gives the focus to the
+  // first tab stop, the rate box.
+  return true;
+}
+
+void CChangeRateDlg::EmphasiseHeading() {
+  const HWND heading = Item(IDC_RATE_HEADING);
+  if (!headingFont_) headingFont_.Reset(CreateEmphasisedFont(heading, kHeadingWeight, kHeadingHeightOffset));
+  if (headingFont_) SetLabelFont(heading, headingFont_.Get());
+}
+
+bool CChangeRateDlg::OnCommand(UINT id, UINT code, HWND control) {
+  if (id == IDC_RATE_BOX && code == EN_UPDATE) {
+    rules_.OnBoxTextChanged();
+    return true;
+  }
+  // Closing the dialog also takes the focus away, so a rate being typed is
+  // clamped before the application reads it.
+  if (id == IDC_RATE_BOX && code == EN_KILLFOCUS) {
+    rules_.OnBoxLeft();
+    return true;
+  }
+  if (id == IDC_RATE_PREVIEW && code == BN_CLICKED) {
+    Preview();
+    return true;
+  }
+  return CDialog::OnCommand(id, code, control);
+}
+
+void CChangeRateDlg::OnHScroll(UINT, HWND control) {
+  // Every code, the end-of-track one included, so the rate ends at the
+  // thumb's final position.
+  if (control == slider_.GetSafeHwnd()) rules_.OnSliderMoved();
+}
+
+void CChangeRateDlg::Preview() {
+  const fw::CWinApp* app = fw::CWinApp::Current();
+  if (app == nullptr || app->MainWnd() == nullptr) return;
+  // Sent, not posted: the application reads this dialog's rate and applies it
+  // before the click returns.
+  SendMessageA(app->MainWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ID_PREVIEW_RATE, 0), 0);
+}
+
+std::string CChangeRateDlg::BoxText() const {
+  const HWND box = Item(IDC_RATE_BOX);
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(box)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(box, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The edit control sends EN_UPDATE from inside SetWindowText, which runs the
+// change rule again before this returns.
+void CChangeRateDlg::SetBoxText(const std::string& text) { SetWindowTextA(Item(IDC_RATE_BOX), text.c_str()); }
+
+std::int32_t CChangeRateDlg::SliderPosition() const { return slider_.Position(); }
+
+void CChangeRateDlg::MoveSlider(std::int32_t position) { slider_.SetPosition(position); }
