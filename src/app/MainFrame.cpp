@@ -2,6 +2,7 @@
 
 #include "AppTitles.h"
 #include "CommandIds.h"
+#include "Scoped.h"
 #include "TrayResourceIds.h"
 
 namespace {
@@ -10,21 +11,6 @@ constexpr char kMainFrameClass[] = "HalcyraMainFrame";
 constexpr char kOptionsPanelCaption[] = "Options   ";
 // The tray menu opens this far above the pointer.
 constexpr int kMenuLift = 10;
-
-// A menu loaded from the resources, destroyed on scope exit.
-class ScopedMenu {
- public:
-  explicit ScopedMenu(HMENU menu) : menu_(menu) {}
-  ~ScopedMenu() {
-    if (menu_ != nullptr) DestroyMenu(menu_);
-  }
-  ScopedMenu(const ScopedMenu&) = delete;
-  ScopedMenu& operator=(const ScopedMenu&) = delete;
-  HMENU Get() const { return menu_; }
-
- private:
-  HMENU menu_;
-};
 }  // namespace
 
 bool CMainFrame::Create() {
@@ -64,7 +50,7 @@ LRESULT CMainFrame::OnTrayNotify(WPARAM /*iconId*/, LPARAM mouseMessage) {
 void CMainFrame::ShowTrayMenu() {
   POINT pointer{};
   GetCursorPos(&pointer);
-  const ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
+  const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
   const HMENU popup = GetSubMenu(menu.Get(), 0);
   if (popup == nullptr) return;
   const HWND frame = GetSafeHwnd();

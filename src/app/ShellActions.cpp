@@ -6,23 +6,10 @@
 
 #include <vector>
 
+#include "Scoped.h"
 #include "TutorialLocator.h"
 
 namespace {
-
-// A kernel handle, closed on scope exit.
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedHandle() {
-    if (handle_ != nullptr) CloseHandle(handle_);
-  }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-
- private:
-  HANDLE handle_;
-};
 
 std::string EnvironmentValue(const char* name) {
   std::vector<char> value(MAX_PATH);
@@ -68,6 +55,6 @@ void StartTutorial(const std::string& programFile) {
                       &startup, &process))
     return;
   // The tutorial runs on its own; nothing waits for it.
-  const ScopedHandle processHandle(process.hProcess);
-  const ScopedHandle threadHandle(process.hThread);
+  const fw::ScopedHandle processHandle(process.hProcess);
+  const fw::ScopedHandle threadHandle(process.hThread);
 }

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 // Non-copyable owners of the handles the program creates. Raw DeleteObject,
-// DeleteDC, ReleaseDC and DestroyIcon appear only here.
+// DeleteDC, ReleaseDC, DestroyIcon, DestroyMenu and CloseHandle appear only here.
 namespace fw {
 
 template <typename Handle>
@@ -42,6 +42,35 @@ class ScopedIcon {
 
  private:
   HICON icon_;
+};
+
+class ScopedMenu {
+ public:
+  explicit ScopedMenu(HMENU menu) : menu_(menu) {}
+  ~ScopedMenu() {
+    if (menu_ != nullptr) DestroyMenu(menu_);
+  }
+  ScopedMenu(const ScopedMenu&) = delete;
+  ScopedMenu& operator=(const ScopedMenu&) = delete;
+  HMENU Get() const { return menu_; }
+
+ private:
+  HMENU menu_;
+};
+
+// A kernel object handle (process, thread, file), closed on scope exit.
+class ScopedHandle {
+ public:
+  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
+  ~ScopedHandle() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
 };
 
 // A window's device context from GetDC, released on scope exit.

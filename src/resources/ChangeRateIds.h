@@ -7,6 +7,3 @@
 #define IDC_RATE_BOX 1029
 #define IDC_RATE_SLIDER 1014
 #define IDC_RATE_PREVIEW 1016
-
-// The command Preview sends to the main window.
-#define ID_PREVIEW_RATE 1042

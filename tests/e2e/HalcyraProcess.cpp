@@ -15,6 +15,8 @@ std::string FolderOf(const std::string& path) {
 
 void HalcyraProcess::SetProgramPath(const std::string& path) { ProgramPath() = path; }
 
+std::string HalcyraProcess::ProgramFolder() { return FolderOf(ProgramPath()); }
+
 HalcyraProcess::~HalcyraProcess() {
   Kill();
   if (info_.hThread != nullptr) CloseHandle(info_.hThread);

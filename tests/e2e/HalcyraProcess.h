@@ -16,6 +16,8 @@ class HalcyraProcess {
 
   // The program under test, set once from the command line.
   static void SetProgramPath(const std::string& path);
+  // The folder the program runs in, with its Pacers folder.
+  static std::string ProgramFolder();
 
   [[nodiscard]] bool Start();
   // True when the process ended within the time; its exit code then in code.

@@ -87,18 +87,6 @@ std::string PacerSetting(const std::string& iniPath, const char* key) {
   return text;
 }
 
-// The program's folder, from the driver's --program= argument (E2eMain hands
-// the same to HalcyraProcess).
-std::string ProgramFolder() {
-  constexpr char kProgramFlag[] = "--program=";
-  for (int i = 1; i < __argc; ++i) {
-    if (std::strncmp(__argv[i], kProgramFlag, sizeof kProgramFlag - 1) != 0) continue;
-    const std::string program = __argv[i] + sizeof kProgramFlag - 1;
-    return program.substr(0, program.find_last_of("\\/"));
-  }
-  return ".";
-}
-
 std::set<std::string> SettingsFilesIn(const std::string& folder) {
   std::set<std::string> names;
   WIN32_FIND_DATAA found = {};
@@ -125,21 +113,14 @@ HWND VisiblePacerWindow() {
 }
 
 // Each test starts the shipped program on a store without the settings key
-// and a Pacers folder without its settings files, and puts back afterwards
-// the settings files that were there before.
+// and a Pacers folder without settings files.
 class StartupPacerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WindowsTitled(kTitle).empty()) << "another copy is already running";
-    ASSERT_TRUE(MoveFileExA(iniPath_.c_str(), keptIniPath_.c_str(), MOVEFILE_REPLACE_EXISTING) ||
-                GetLastError() == ERROR_FILE_NOT_FOUND);
-    iniFilesBefore_ = SettingsFilesIn(pacersFolder_);
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kStoreKey);
-  }
-  void TearDown() override {
     for (const std::string& name : SettingsFilesIn(pacersFolder_))
-      if (iniFilesBefore_.count(name) == 0) DeleteFileA((pacersFolder_ + "\\" + name).c_str());
-    MoveFileExA(keptIniPath_.c_str(), iniPath_.c_str(), MOVEFILE_REPLACE_EXISTING);
+      ASSERT_TRUE(DeleteFileA((pacersFolder_ + "\\" + name).c_str())) << name;
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kStoreKey);
   }
 
   // Starts the program and waits for its pacer to show.
@@ -157,12 +138,9 @@ class StartupPacerTest : public ::testing::Test {
     ASSERT_TRUE(program.WaitForExit(kExitTimeoutMs, code));
   }
 
-  const std::string programFolder_ = ProgramFolder();
+  const std::string programFolder_ = HalcyraProcess::ProgramFolder();
   const std::string pacersFolder_ = programFolder_ + "\\Pacers";
   const std::string iniPath_ = pacersFolder_ + "\\long blue bar.ini";
-  // Where the default pacer's own settings file waits out the test.
-  const std::string keptIniPath_ = iniPath_ + ".kept";
-  std::set<std::string> iniFilesBefore_;
 };
 
 TEST_F(StartupPacerTest, AFirstStartWritesTheFirstRunSettingsAndPlaysAtTheBottomCentre) {

@@ -1,6 +1,7 @@
 #include "ChangeRateDlg.h"
 
 #include "ChangeRateIds.h"
+#include "CommandIds.h"
 #include "DialogPlacement.h"
 #include "EmphasisedFont.h"
 #include "FrameWnd.h"
@@ -66,7 +67,7 @@ void CChangeRateDlg::Preview() {
   if (app == nullptr || app->MainWnd() == nullptr) return;
   // Sent, not posted: the application reads this dialog's rate and applies it
   // before the click returns.
-  SendMessageA(app->MainWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(ID_PREVIEW_RATE, 0), 0);
+  SendMessageA(app->MainWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command::kPreviewRate, 0), 0);
 }
 
 std::string CChangeRateDlg::BoxText() const {

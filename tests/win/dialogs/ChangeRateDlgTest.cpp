@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ChangeRateDlg.h"
+#include "CommandIds.h"
 #include "ChangeRateIds.h"
 #include "FrameWnd.h"
 #include "WinApp.h"
@@ -232,7 +233,7 @@ TEST_F(ChangeRateDialogTest, PreviewSendsItsCommandToTheMainWindowBeforeTheClick
     Type(window, "10");
     SendDlgItemMessageA(window, IDC_RATE_PREVIEW, BM_CLICK, 0, 0);
     using Command = std::pair<UINT, std::int32_t>;
-    EXPECT_EQ(app.commands, std::vector<Command>{Command(ID_PREVIEW_RATE, 1000)});
+    EXPECT_EQ(app.commands, std::vector<Command>{Command(command::kPreviewRate, 1000)});
     EXPECT_TRUE(IsWindowVisible(window)) << "the dialog stays open";
     EXPECT_TRUE(IsChild(window, GetFocus())) << "the focus came back";
     Close(window);

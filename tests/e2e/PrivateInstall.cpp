@@ -1,0 +1,55 @@
+#include "PrivateInstall.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
+
+std::vector<std::string> FilesMatching(const std::string& folder, const char* pattern) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found{};
+  const HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.emplace_back(found.cFileName);
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+void DeleteFolder(const std::string& folder) {
+  for (const std::string& name : FilesMatching(folder, "*")) {
+    if (name == "." || name == "..") continue;
+    const std::string path = folder + "\\" + name;
+    if (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY)
+      DeleteFolder(path);
+    else
+      DeleteFileA(path.c_str());
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+}  // namespace
+
+PrivateInstall::~PrivateInstall() {
+  if (!folder_.empty()) DeleteFolder(folder_);
+}
+
+bool PrivateInstall::CopyFrom(const std::string& programPath) {
+  char temp[MAX_PATH] = {};
+  if (GetTempPathA(MAX_PATH, temp) == 0) return false;
+  folder_ = std::string(temp) + "halcyra-e2e-" + std::to_string(GetCurrentProcessId());
+  const std::string pacers = folder_ + "\\Pacers";
+  if (!CreateDirectoryA(folder_.c_str(), nullptr) || !CreateDirectoryA(pacers.c_str(), nullptr)) return false;
+
+  programPath_ = folder_ + "\\Halcyra.exe";
+  if (!CopyFileA(programPath.c_str(), programPath_.c_str(), TRUE)) return false;
+  const std::string sourcePacers = FolderOf(programPath) + "\\Pacers";
+  for (const char* pattern : {"*.aad", "thumb_*.bmp"}) {
+    for (const std::string& name : FilesMatching(sourcePacers, pattern)) {
+      if (!CopyFileA((sourcePacers + "\\" + name).c_str(), (pacers + "\\" + name).c_str(), TRUE))
+        return false;
+    }
+  }
+  return true;
+}
