@@ -14,6 +14,15 @@ INT_PTR CDialog::DoModal(HWND owner) {
 
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
+void CDialog::CenterWindow(HWND reference) {
+  RECT area{};
+  RECT own{};
+  if (!GetWindowRect(reference, &area) || !GetWindowRect(hwnd_, &own)) return;
+  const int x = (area.left + area.right) / 2 - (own.right - own.left) / 2;
+  const int y = (area.top + area.bottom) / 2 - (own.bottom - own.top) / 2;
+  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool CDialog::OnCommand(UINT id, UINT, HWND) {
   switch (id) {
     case IDOK:

@@ -38,6 +38,9 @@ class CDialog {
   virtual void OnDestroy() {}
 
   void EndDialog(INT_PTR result);
+  // Moves the dialog so that its centre is the centre of reference, keeping
+  // its size, z-order and activation.
+  void CenterWindow(HWND reference);
 
  private:
   static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,7 +2,6 @@
 
 #include "ChangeRateIds.h"
 #include "CommandIds.h"
-#include "DialogPlacement.h"
 #include "EmphasisedFont.h"
 #include "FrameWnd.h"
 #include "TrayResourceIds.h"
@@ -22,7 +21,7 @@ bool CChangeRateDlg::OnInitDialog() {
   const HWND dialog = GetSafeHwnd();
   SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  CenterOnWindow(dialog, GetDesktopWindow());
+  CenterWindow(GetDesktopWindow());
   EmphasiseHeading();
   slider_.Attach(Item(IDC_RATE_SLIDER));
   slider_.SetRange(CChangeRateRules::kSlowest, CChangeRateRules::kFastest);

@@ -41,6 +41,6 @@ class CChangeRateDlg : public fw::CDialog, private CRateControls {
 
   HICON icon_;  // shared, from LoadIcon: not destroyed here
   fw::ScopedFont headingFont_;
-  CSliderCtrl slider_;
+  fw::CSliderCtrl slider_;
   CChangeRateRules rules_{*this};
 };

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace fw {
+
 // A trackbar of a dialog, addressed in its own units. The dialog owns the
 // control; this only talks to it.
 class CSliderCtrl {
@@ -22,3 +24,5 @@ class CSliderCtrl {
  private:
   HWND slider_ = nullptr;
 };
+
+}  // namespace fw
