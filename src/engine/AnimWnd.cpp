@@ -14,7 +14,7 @@ constexpr DWORD kExtendedStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSP
 // that every move forces on a smaller pacer.
 constexpr DWORD kStyle = WS_POPUP;
 constexpr UINT kMoveHotKeyModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT;
-constexpr UINT kMoveHotKeyVirtualKey = 0x53;  // S
+constexpr UINT kMoveHotKeyVirtualKey = 'S';
 
 RECT CurrentWorkArea() {
   RECT area = {};
@@ -155,7 +155,7 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
   switch (message) {
     case WM_DESTROY:
       Stop();
-      // The pacer window goes only when the program ends.
+      // Destroying the pacer window ends the program.
       PostQuitMessage(0);
       break;
     case WM_WINDOWPOSCHANGING:
@@ -198,7 +198,7 @@ void CAnimWnd::SetClickThrough(bool clickThrough) {
 
 void CAnimWnd::TakeProposedPosition(WINDOWPOS& proposal) {
   if ((proposal.flags & SWP_NOMOVE) != 0 || animation_ == nullptr) return;
-  RECT area = CurrentWorkArea();
+  const RECT area = CurrentWorkArea();
   xPercent_ = pacer_placement::PercentAt({area.left, area.right}, proposal.x, proposal.cx);
   yPercent_ = pacer_placement::PercentAt({area.top, area.bottom}, proposal.y, proposal.cy);
   // Every move keeps the scaled frame size and stays inside the work area.

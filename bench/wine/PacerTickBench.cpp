@@ -1,0 +1,184 @@
+// What one tick of the pacer window costs under Wine: Present (frame
+// expansion, bitmap upload, stretch, drag-mode check, UpdateLayeredWindow)
+// against a bare UpdateLayeredWindow of the same size in the same run, and the
+// heap calls the program's own code makes per tick.
+//
+//   pacer_tick_bench.exe [PACER.aad]   (a synthetic 200 x 200 disc when none)
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "AnimWnd.h"
+#include "EngineUtil.h"
+#include "HeapCallCounter.h"
+#include "Surface.h"
+#include "SyntheticPacer.h"
+
+namespace {
+
+// Short blocks of each, taken in turn, so that a change in the machine's load
+// falls on both alike; the thread times, counted in 10 ms steps under Wine,
+// add up to better than 0.5 % over all blocks.
+constexpr int kBlocks = 40;
+constexpr double kBlockMicroseconds = 2.5e5;
+constexpr char kBareClassName[] = "HalcyraBareLayeredCls";
+
+struct Cost {
+  double cpuUs = 0;
+  double wallUs = 0;
+
+  Cost& operator+=(const Cost& other) {
+    cpuUs += other.cpuUs;
+    wallUs += other.wallUs;
+    return *this;
+  }
+};
+
+uint64_t ThreadCpuTime100ns() {
+  FILETIME creation, exit, kernel, user;
+  GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
+  const auto join = [](FILETIME t) { return (uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime; };
+  return join(kernel) + join(user);
+}
+
+double WallMicroseconds() {
+  static const LONGLONG frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f.QuadPart;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) * 1e6 / static_cast<double>(frequency);
+}
+
+// What ticks calls of tick cost together.
+template <typename Tick>
+Cost Measure(int ticks, Tick&& tick) {
+  const uint64_t cpuStart = ThreadCpuTime100ns();
+  const double wallStart = WallMicroseconds();
+  for (int i = 0; i < ticks; ++i) tick();
+  return {static_cast<double>(ThreadCpuTime100ns() - cpuStart) / 10.0, WallMicroseconds() - wallStart};
+}
+
+// A layered window that is given the same content again and again through
+// UpdateLayeredWindow alone: what any per-pixel-alpha window pays per frame.
+class BareLayeredWindow {
+ public:
+  BareLayeredWindow(HINSTANCE instance, POINT position, SIZE size, HDC content)
+      : position_(position), size_(size) {
+    WNDCLASSEXA windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &DefWindowProcA;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kBareClassName;
+    RegisterClassExA(&windowClass);
+    window_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST,
+                              kBareClassName, "", WS_POPUP, position.x, position.y, size.cx, size.cy, nullptr,
+                              nullptr, instance, nullptr);
+    if (surface_.Create(size.cx, size.cy))
+      BitBlt(surface_.MemoryDC(), 0, 0, size.cx, size.cy, content, 0, 0, SRCCOPY);
+    Update();
+    ShowWindow(window_, SW_SHOWNA);
+  }
+  ~BareLayeredWindow() { DestroyWindow(window_); }
+  BareLayeredWindow(const BareLayeredWindow&) = delete;
+  BareLayeredWindow& operator=(const BareLayeredWindow&) = delete;
+
+  void Update() {
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 128, AC_SRC_ALPHA};
+    UpdateLayeredWindow(window_, nullptr, &position_, &size_, surface_.MemoryDC(), &source, 0, &blend,
+                        ULW_ALPHA);
+  }
+
+ private:
+  HWND window_ = nullptr;
+  POINT position_;
+  SIZE size_;
+  CSurface surface_;
+};
+
+// Heap calls the program makes over ticks calls of tick; false in counted when
+// the counter did not see a block of the engine's own.
+uint64_t HeapCallsOver(int ticks, void (*tick)(CAnimWnd&), CAnimWnd& window, bool& counted) {
+  const HeapCallCounter counter;
+  // The engine is not started, so recycling is off and every EngineAlloc
+  // reaches the heap: one block proves the counter sees the engine's.
+  const uint64_t installed = HeapCallCounter::Calls();
+  EngineFree(EngineAlloc(64));
+  counted = HeapCallCounter::Complete() && HeapCallCounter::Calls() - installed == 1;
+  const uint64_t before = HeapCallCounter::Calls();
+  for (int i = 0; i < ticks; ++i) tick(window);
+  return HeapCallCounter::Calls() - before;
+}
+
+void MeasureAtScale(CAnimation& pacer, float scale) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  CAnimWnd window;
+  if (!window.Create(instance)) {
+    std::printf("scale %.1f: the pacer window was not created\n", scale);
+    return;
+  }
+  window.SetScale(scale, scale);
+  window.Play(&pacer);
+  int width = 0;
+  int height = 0;
+  const POINT position = {window.PlaceX(nullptr, &width), window.PlaceY(nullptr, &height)};
+  BareLayeredWindow bare(instance, position, {width, height}, window.MemoryDC());
+
+  const auto present = [&window] { window.Present(); };
+  const auto update = [&bare] { bare.Update(); };
+  Measure(20, update);
+  const Cost warmUp = Measure(20, present);
+  const int ticksPerBlock = std::max(5, static_cast<int>(kBlockMicroseconds * 20 / warmUp.wallUs));
+  Cost presentTotal;
+  Cost bareTotal;
+  for (int block = 0; block < kBlocks; ++block) {
+    presentTotal += Measure(ticksPerBlock, present);
+    bareTotal += Measure(ticksPerBlock, update);
+  }
+  const double ticks = static_cast<double>(kBlocks) * ticksPerBlock;
+
+  bool counted = false;
+  const int countedTicks = 4 * ticksPerBlock;
+  const uint64_t heapCalls = HeapCallsOver(
+      countedTicks, [](CAnimWnd& w) { w.Present(); }, window, counted);
+
+  std::printf("scale %.1f, window %d x %d, %d blocks of %d ticks each, taken in turn:\n", scale, width,
+              height, kBlocks, ticksPerBlock);
+  std::printf("  Present              cpu %8.1f us/tick   wall %8.1f us/tick\n", presentTotal.cpuUs / ticks,
+              presentTotal.wallUs / ticks);
+  std::printf("  UpdateLayeredWindow  cpu %8.1f us/tick   wall %8.1f us/tick\n", bareTotal.cpuUs / ticks,
+              bareTotal.wallUs / ticks);
+  std::printf("  ratio                cpu %8.3f           wall %8.3f          (goal <= 1.2)\n",
+              presentTotal.cpuUs / bareTotal.cpuUs, presentTotal.wallUs / bareTotal.wallUs);
+  std::printf("  heap calls by the program over %d ticks: %llu%s\n", countedTicks,
+              static_cast<unsigned long long>(heapCalls),
+              counted ? "" : " (the counter missed an allocation: not trustworthy)");
+  window.Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<SyntheticPacer> synthetic;
+  const char* path = argc > 1 ? argv[1] : nullptr;
+  if (path == nullptr) {
+    synthetic = std::make_unique<SyntheticPacer>(200, 40);
+    path = synthetic->Path();
+  }
+  CAnimation pacer;
+  const int loaded = pacer.Load(path);
+  if (loaded != 1) {
+    std::printf("%s did not load: %d\n", path, loaded);
+    return 1;
+  }
+  std::printf("pacer %s: %u x %u, %u frames\n", argc > 1 ? argv[1] : "(synthetic disc)", pacer.Width(),
+              pacer.Height(), pacer.FrameCount());
+  for (const float scale : {1.0f, 5.0f}) MeasureAtScale(pacer, scale);
+  return 0;
+}
