@@ -1,13 +1,10 @@
 #include "PacerHandover.h"
 
+#include "ScaledArithmetic.h"
 #include "SettingsFormat.h"
 
 namespace pacer_handover {
 namespace {
-// The factors are the single-precision values nearest a hundredth and a tenth,
-// multiplied in double precision: exact products land just below.
-constexpr double kHundredth = 0.01f;
-constexpr double kTenth = 0.1f;
 constexpr int64_t kSolidOpacity = 1000;
 constexpr int64_t kSolidAlpha = 255;
 }  // namespace

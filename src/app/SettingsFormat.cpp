@@ -5,12 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+#include "ScaledArithmetic.h"
 
-// The scale factors are the nearest single-precision values, multiplied in
-// double precision: 625 hundredths make 6.2499998 and are written 6.2.
-constexpr double kHundredth = 0.01f;
-constexpr double kThousandth = 0.001f;
+namespace {
 
 int ClampToInt(long long value) {
   if (value < INT_MIN) return INT_MIN;

@@ -7,6 +7,9 @@
 // 0.01 (0.0099999998), multiplied in double precision, so exact products land
 // just below a whole number: 1920 x 50 % gives 959 pixels, not 960.
 constexpr double kHundredth = 0.01f;
+// The same holds for the tenth and the thousandth.
+constexpr double kTenth = 0.1f;
+constexpr double kThousandth = 0.001f;
 
 // Truncates toward zero. Values beyond Integer's range saturate (NaN gives the
 // lowest value) instead of being undefined, since percentages and sizes come
