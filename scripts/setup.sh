@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-  wine wine64 xvfb x11-utils
+  wine wine64 fonts-wine xvfb x11-utils
   googletest libbenchmark-dev libstb-dev
   clang-14 libclang-rt-14-dev
   imagemagick
@@ -28,4 +28,4 @@ fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 timeout 900 $sudo apt-get update -qq
-timeout 1800 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+timeout 1800 $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
