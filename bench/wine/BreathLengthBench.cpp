@@ -13,22 +13,13 @@
 #include <vector>
 
 #include "AnimWnd.h"
+#include "BenchClock.h"
+#include "BenchWindows.h"
 #include "SyntheticPacer.h"
 
 namespace {
 
 constexpr uint32_t kFrames = 30;
-
-double Milliseconds() {
-  static const LONGLONG frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f.QuadPart;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1e3 / static_cast<double>(frequency);
-}
 
 // The pacer window, noting when each tick arrives and which ticks end the hold
 // after the exhale: one breath runs from one of those to the next.
@@ -41,7 +32,7 @@ class TimedAnimWnd : public CAnimWnd {
   LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message != WM_TIMER || wParam != kPhaseTimerId)
       return CAnimWnd::WindowProc(window, message, wParam, lParam);
-    const double now = Milliseconds();
+    const double now = WallMilliseconds();
     const PhaseState before = Phase();
     if (before == PhaseState::kHoldAfterExhale) breathStarts.push_back(now);
     if (before == PhaseState::kInhale && lastTick_ > 0) inhaleGaps.push_back(now - lastTick_);
@@ -74,11 +65,9 @@ int main(int argc, char** argv) {
   const double formulaMs = (kFrames - 1) * timing.InhaleFrameMs() + timing.PauseAfterInhaleMs() +
                            (kFrames - 3) * timing.ExhaleFrameMs() + timing.PauseAfterExhaleMs();
   // Every wait is bounded: twice the breaths asked for, plus the first one.
-  const double deadline = Milliseconds() + formulaMs * static_cast<double>(2 * breaths + 2);
-  while (window.breathStarts.size() < breaths + 1 && Milliseconds() < deadline) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-    MSG message = {};
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  const double deadline = WallMilliseconds() + formulaMs * static_cast<double>(2 * breaths + 2);
+  while (window.breathStarts.size() < breaths + 1 && WallMilliseconds() < deadline) {
+    DispatchMessagesForAWhile();
   }
   window.Stop();
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "AnimWnd.h"
+#include "BenchWindows.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 class Backdrop {
  public:
   explicit Backdrop(HINSTANCE instance) {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &BackdropProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kBackdropClassName;
-    RegisterClassExA(&windowClass);
+    RegisterWindowClass(instance, kBackdropClassName, &BackdropProc);
     window_ =
         CreateWindowExA(0, kBackdropClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
                         GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
@@ -81,9 +77,7 @@ int main(int argc, char** argv) {
 
   const DWORD deadline = GetTickCount() + seconds * 1000;
   while (GetTickCount() < deadline) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-    MSG message = {};
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    DispatchMessagesForAWhile();
   }
   window.Stop();
   return 0;

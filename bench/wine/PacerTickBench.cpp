@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "AnimWnd.h"
+#include "BenchClock.h"
+#include "BenchWindows.h"
 #include "EngineUtil.h"
 #include "HeapCallCounter.h"
 #include "Surface.h"
@@ -37,24 +39,6 @@ struct Cost {
   }
 };
 
-uint64_t ThreadCpuTime100ns() {
-  FILETIME creation, exit, kernel, user;
-  GetThreadTimes(GetCurrentThread(), &creation, &exit, &kernel, &user);
-  const auto join = [](FILETIME t) { return (uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime; };
-  return join(kernel) + join(user);
-}
-
-double WallMicroseconds() {
-  static const LONGLONG frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f.QuadPart;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) * 1e6 / static_cast<double>(frequency);
-}
-
 // What ticks calls of tick cost together.
 template <typename Tick>
 Cost Measure(int ticks, Tick&& tick) {
@@ -70,12 +54,7 @@ class BareLayeredWindow {
  public:
   BareLayeredWindow(HINSTANCE instance, POINT position, SIZE size, HDC content)
       : position_(position), size_(size) {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &DefWindowProcA;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kBareClassName;
-    RegisterClassExA(&windowClass);
+    RegisterWindowClass(instance, kBareClassName, &DefWindowProcA);
     window_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST,
                               kBareClassName, "", WS_POPUP, position.x, position.y, size.cx, size.cy, nullptr,
                               nullptr, instance, nullptr);

@@ -1,34 +1,34 @@
 #include <gtest/gtest.h>
 
 #include "HalcyraProcess.h"
+#include "ProgramVocabulary.h"
+#include "UserActions.h"
 
 namespace {
 
-constexpr char kTitle[] = "Halcyra  ";
+// The framework's own exit command, which closes the frame.
 constexpr UINT kAppExitCommand = 57665;
-constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kExitTimeoutMs = 10000;
 
 class LifetimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(WindowsTitled(kTitle).empty()) << "another copy is already running";
+    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
     ASSERT_TRUE(first_.Start());
-    ASSERT_TRUE(WaitUntil([] { return WindowsTitled(kTitle).size() == 1; }, kStartTimeoutMs));
+    ASSERT_TRUE(WaitForOneMainFrame());
   }
 
   HalcyraProcess first_;
 };
 
 TEST_F(LifetimeTest, MainFrameIsHiddenAndTheExitCommandEndsTheProgramCleanly) {
-  const HWND frame = WindowsTitled(kTitle).front();
+  const HWND frame = WindowsTitled(kMainFrameTitle).front();
   EXPECT_FALSE(IsWindowVisible(frame));
 
   SendMessageA(frame, WM_COMMAND, kAppExitCommand, 0);
   DWORD code = 1;
   ASSERT_TRUE(first_.WaitForExit(kExitTimeoutMs, code));
   EXPECT_EQ(code, 0u);
-  EXPECT_TRUE(WindowsTitled(kTitle).empty());
+  EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
 }
 
 TEST_F(LifetimeTest, ASecondCopyEndsAtOnceAndLeavesOne) {
@@ -38,9 +38,9 @@ TEST_F(LifetimeTest, ASecondCopyEndsAtOnceAndLeavesOne) {
   ASSERT_TRUE(second.WaitForExit(kStartTimeoutMs, code));
   EXPECT_EQ(code, 0u);
   EXPECT_TRUE(first_.IsRunning());
-  EXPECT_EQ(WindowsTitled(kTitle).size(), 1u);
+  EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u);
 
-  SendMessageA(WindowsTitled(kTitle).front(), WM_COMMAND, kAppExitCommand, 0);
+  SendMessageA(WindowsTitled(kMainFrameTitle).front(), WM_COMMAND, kAppExitCommand, 0);
   ASSERT_TRUE(first_.WaitForExit(kExitTimeoutMs, code));
 }
 

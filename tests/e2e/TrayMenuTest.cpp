@@ -9,22 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "CommandIds.h"
 #include "HalcyraProcess.h"
 #include "ProductAddresses.h"
+#include "ProgramVocabulary.h"
+#include "ScopedKey.h"
+#include "TrayResourceIds.h"
+#include "UserActions.h"
 
 namespace {
 
-constexpr char kTitle[] = "Halcyra  ";
-constexpr UINT kTrayNotify = WM_USER + 20;
-constexpr UINT kTrayIconId = 128;
-constexpr UINT kExitCommand = 1044;
-// The never-shown frame menu's "Tray Icon" items.
-constexpr UINT kAddTrayIconCommand = 32794;
-constexpr UINT kRemoveTrayIconCommand = 32795;
-constexpr DWORD kStartTimeoutMs = 20000;
-constexpr DWORD kMenuTimeoutMs = 10000;
 constexpr DWORD kShellTimeoutMs = 15000;
-constexpr DWORD kExitTimeoutMs = 10000;
 
 // Down-arrow presses from a freshly opened tray menu to each item; the
 // separators are skipped by the menu itself.
@@ -38,22 +33,6 @@ std::string FolderOfThisProgram() {
   std::string folder = path;
   return folder.substr(0, folder.find_last_of('\\') + 1);
 }
-
-// An open registry key, closed on scope exit.
-class ScopedKey {
- public:
-  ScopedKey() = default;
-  ~ScopedKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  ScopedKey(const ScopedKey&) = delete;
-  ScopedKey& operator=(const ScopedKey&) = delete;
-  HKEY* Receive() { return &key_; }
-  HKEY Get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
 
 // Makes the recorder the shell's "open" command of one protocol in the test
 // prefix, and puts the previous command back when the test ends.
@@ -99,25 +78,20 @@ class ProtocolRecording {
   std::string previous_;
 };
 
-HWND VisiblePopupMenu() {
-  const HWND menu = FindWindowA("#32768", nullptr);
-  return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
-}
-
 // Asks the shell whether the window still has its tray icon: changing
 // nothing of an icon succeeds only while the icon exists.
 bool TrayIconExists(HWND frame) {
   NOTIFYICONDATAA record{};
   record.cbSize = NOTIFYICONDATAA_V1_SIZE;
   record.hWnd = frame;
-  record.uID = kTrayIconId;
+  record.uID = IDI_HALCYRA;
   return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
 }
 
 class TrayMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(WindowsTitled(kTitle).empty()) << "another copy is already running";
+    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     recordFile_ = std::string(temp) + "halcyra-e2e-shell-open.txt";
@@ -129,33 +103,15 @@ class TrayMenuTest : public ::testing::Test {
       ASSERT_TRUE(recordings_.back()->Registered()) << protocol;
     }
     ASSERT_TRUE(program_.Start());
-    ASSERT_TRUE(WaitUntil([] { return WindowsTitled(kTitle).size() == 1; }, kStartTimeoutMs));
-    frame_ = WindowsTitled(kTitle).front();
+    ASSERT_TRUE(WaitForOneMainFrame());
+    frame_ = WindowsTitled(kMainFrameTitle).front();
     // The frame gets its title before start-up adds the icon.
     ASSERT_TRUE(WaitUntil([this] { return TrayIconExists(frame_); }, kStartTimeoutMs));
   }
 
   void TearDown() override {
-    if (program_.IsRunning()) {
-      SendMessageTimeoutA(frame_, WM_COMMAND, kExitCommand, 0, SMTO_ABORTIFHUNG, kExitTimeoutMs, nullptr);
-      DWORD code = 0;
-      if (!program_.WaitForExit(kExitTimeoutMs, code)) program_.Kill();
-    }
+    if (program_.IsRunning() && !ExitProgram(program_, frame_)) program_.Kill();
     DeleteFileA(recordFile_.c_str());
-  }
-
-  // Right-clicks the tray icon, as the shell reports it, and waits for the menu.
-  HWND OpenTrayMenu() {
-    PostMessageA(frame_, kTrayNotify, kTrayIconId, WM_RBUTTONUP);
-    HWND menu = nullptr;
-    WaitUntil([&menu] { return (menu = VisiblePopupMenu()) != nullptr; }, kMenuTimeoutMs);
-    return menu;
-  }
-
-  // Chooses an item with the keyboard, as a user would.
-  static void Choose(HWND menu, int downPresses) {
-    for (int press = 0; press < downPresses; ++press) PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
-    PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
   }
 
   // The address the shell handed to the recorder, or empty after the timeout.
@@ -177,30 +133,30 @@ class TrayMenuTest : public ::testing::Test {
 };
 
 TEST_F(TrayMenuTest, ExitFromTheMenuRemovesTheIconAndEndsTheProgram) {
-  const HWND menu = OpenTrayMenu();
+  const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  Choose(menu, kExit);
+  ChooseMenuItem(menu, kExit);
   DWORD code = 1;
   ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
   EXPECT_EQ(code, 0u);
-  EXPECT_TRUE(WindowsTitled(kTitle).empty());
+  EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
   // Wine also drops the icons of a destroyed window, so this alone cannot
   // tell the program's removal from the platform's; the next test can.
   EXPECT_FALSE(TrayIconExists(frame_));
 }
 
 TEST_F(TrayMenuTest, TheFrameMenusTrayIconCommandsRemoveAndAddTheIcon) {
-  SendMessageA(frame_, WM_COMMAND, kRemoveTrayIconCommand, 0);
+  SendMessageA(frame_, WM_COMMAND, command::kRemoveTrayIcon, 0);
   EXPECT_FALSE(TrayIconExists(frame_));
-  SendMessageA(frame_, WM_COMMAND, kAddTrayIconCommand, 0);
+  SendMessageA(frame_, WM_COMMAND, command::kAddTrayIcon, 0);
   EXPECT_TRUE(TrayIconExists(frame_)) << "the image is kept, so the icon can come back";
   EXPECT_TRUE(program_.IsRunning());
 }
 
 TEST_F(TrayMenuTest, SendToFriendHandsTheShellTheExactMailAddress) {
-  const HWND menu = OpenTrayMenu();
+  const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  Choose(menu, kSendToFriend);
+  ChooseMenuItem(menu, kSendToFriend);
   EXPECT_EQ(
       RecordedAddress(),
       std::string("mailto:?Subject=For STRESSED OUT Computer Users&body=Check this out.  It's interesting.  "
@@ -212,9 +168,9 @@ TEST_F(TrayMenuTest, SendToFriendHandsTheShellTheExactMailAddress) {
 }
 
 TEST_F(TrayMenuTest, GoToWebsiteHandsTheShellTheTrackingAddress) {
-  const HWND menu = OpenTrayMenu();
+  const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  Choose(menu, kGoToWebsite);
+  ChooseMenuItem(menu, kGoToWebsite);
   EXPECT_EQ(RecordedAddress(), kWebsiteTrackingAddress);
   EXPECT_TRUE(std::string(kWebsiteTrackingAddress).ends_with("/app/adtrack.asp?AdID=134537"));
   EXPECT_TRUE(program_.IsRunning());

@@ -153,7 +153,7 @@ TEST_F(PacerApplyTest, WhileStoppedAppliesChangeNothing) {
 }
 
 TEST_F(PacerApplyTest, LoadingAModeSetMakesItThePatternAndPlaysIt) {
-  SetSettingsValue("MC_Exhale", "");
+  StoreSettingText("MC_Exhale", "");
   const ShowCounter shows(PacerWindow());
 
   app.LoadModeSet("EC_");

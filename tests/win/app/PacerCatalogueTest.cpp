@@ -180,7 +180,7 @@ TEST_F(PacerCatalogueTest, SwitchingWhilePlayingPlaysTheChosenPacerWithItsOwnSet
 TEST_F(PacerCatalogueTest, SwitchingToThePacerThatPlaysOrToNoneRestartsAndWritesNothing) {
   pacers.AddPacer(kDefaultPacer);
   StartUp();
-  SetSettingsValue("LastPacerRun", "kept.aad");
+  StoreSettingText("LastPacerRun", "kept.aad");
   const ShowCounter shows(PacerWindow());
 
   app.SwitchToPacer(app.pacerPath, app.pacerIniPath);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SyntheticPacerBytes.h"
+
 // A Pacers folder of its own for one test, under the temporary folder, with
 // small pacers written into it; it goes with everything in it.
 class PacerTestFolder {
@@ -35,7 +37,11 @@ class PacerTestFolder {
   // A pacer of frameCount frames, 8 x 4 pixels, each frame one opaque colour
   // of full red.
   void AddPacer(const std::string& name, uint32_t frameCount = kFrames) const {
-    WriteFile(name, PacerBytes(frameCount));
+    const std::vector<unsigned char> bytes =
+        SyntheticPacerBytes(kWidth, kHeight, frameCount, [](uint32_t frame) {
+          return std::vector<uint32_t>(kWidth * kHeight, 0xFFFF0040u | (frame * 40u) << 8);
+        });
+    WriteFile(name, std::string(bytes.begin(), bytes.end()));
   }
   void WriteFile(const std::string& name, const std::string& bytes) const {
     const HANDLE file = CreateFileA(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -71,32 +77,8 @@ class PacerTestFolder {
   static constexpr uint32_t kFrames = 6;
 
  private:
-  static void PutBE32(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
-  }
-  static void PutLE32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
-  }
-  static std::string PacerBytes(uint32_t frameCount) {
-    constexpr uint32_t kWidth = 8;
-    constexpr uint32_t kHeight = 4;
-    constexpr uint32_t kPixels = kWidth * kHeight;
-    std::string out;
-    PutBE32(out, 0x416E696D);  // "Anim"
-    PutBE32(out, 1);
-    PutBE32(out, kWidth);
-    PutBE32(out, kHeight);
-    PutBE32(out, frameCount);
-    for (uint32_t frame = 0; frame < frameCount; ++frame) {
-      PutBE32(out, 0x0046726D);  // "\0Frm"
-      PutBE32(out, 1);
-      PutBE32(out, 4 * (kPixels + 2));  // one literal run and the closing zero
-      PutLE32(out, kPixels);
-      for (uint32_t i = 0; i < kPixels; ++i) PutLE32(out, 0xFFFF0040u | (frame * 40u) << 8);
-      PutLE32(out, 0);
-    }
-    return out;
-  }
+  static constexpr uint32_t kWidth = 8;
+  static constexpr uint32_t kHeight = 4;
 
   std::string path_;
 };

@@ -3,38 +3,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HalcyraApp.h"
 #include "PacerTestFolder.h"
+#include "SettingsRegistry.h"
 
-inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
-
-// Removes the settings key, so that the next read of the store is a first run.
-inline void DeleteSettingsKey() {
-  RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKeyPath);
-  RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKeyPath);
-}
-
-// A value under the settings key; "<missing>" when it cannot be read.
+// A machine-wide value under the settings key; "<missing>" when it cannot be
+// read.
 inline std::string SettingsValue(const char* name) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
-    return "<missing>";
-  char text[256] = {};
-  DWORD size = sizeof text - 1;
-  const LONG result = RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(text), &size);
-  RegCloseKey(key);
-  return result == ERROR_SUCCESS ? std::string(text) : "<missing>";
-}
-
-inline void SetSettingsValue(const char* name, const std::string& text) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, 0, KEY_WRITE, &key) != ERROR_SUCCESS) return;
-  RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                 static_cast<DWORD>(text.size()));
-  RegCloseKey(key);
+  const std::optional<StoredValue> value = StoredSetting(HKEY_LOCAL_MACHINE, name);
+  return value ? value->bytes : "<missing>";
 }
 
 // A key of a pacer's settings file; "<missing>" when it is not there.

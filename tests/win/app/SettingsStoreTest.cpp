@@ -3,66 +3,29 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 
 #include "HalcyraApp.h"
+#include "SettingsRegistry.h"
 #include "SettingsStore.h"
 
 namespace {
 
-constexpr char kSettingsKey[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
-
-// One stored value as the registry holds it.
-struct StoredValue {
-  DWORD type = REG_NONE;
-  std::string bytes;
-  bool operator==(const StoredValue&) const = default;
-};
-
-void PrintTo(const StoredValue& value, std::ostream* out) {
-  *out << "type " << value.type << " \"" << value.bytes << '"';
-}
-
-// The registry itself adds the terminating zero to a string value that was
-// stored without one, when a zero follows the data given, so that zero is no
-// part of the stored text here.
-std::optional<StoredValue> Stored(HKEY root, const char* name) {
-  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKey, KEY_READ);
-  char bytes[1024] = {};
-  DWORD type = REG_NONE;
-  DWORD size = sizeof bytes;
-  if (!key || RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(bytes), &size) !=
-                  ERROR_SUCCESS)
-    return std::nullopt;
-  if (type == REG_SZ && size > 0 && bytes[size - 1] == '\0') --size;
-  return StoredValue{type, std::string(bytes, size)};
-}
-
-void Store(HKEY root, const char* name, DWORD type, const std::string& bytes) {
-  ASSERT_EQ(RegSetKeyValueA(root, kSettingsKey, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
-            ERROR_SUCCESS);
-}
-
-void StoreText(const char* name, const std::string& text) { Store(HKEY_LOCAL_MACHINE, name, REG_SZ, text); }
-
 void Delete(const char* name) {
-  ASSERT_EQ(RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKey, name), ERROR_SUCCESS);
+  ASSERT_EQ(RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, name), ERROR_SUCCESS);
 }
-
-bool KeyExists(HKEY root) { return static_cast<bool>(CRegistryKey::Open(root, kSettingsKey, KEY_READ)); }
 
 // Every value under the key, by name.
 std::map<std::string, StoredValue> AllValues(HKEY root) {
   std::map<std::string, StoredValue> values;
-  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKey, KEY_READ);
+  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ);
   for (DWORD index = 0;; ++index) {
     char name[256];
     DWORD nameLength = sizeof name;
     if (RegEnumValueA(key.Get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
         ERROR_SUCCESS)
       break;
-    values[name] = *Stored(root, name);
+    values[name] = *StoredSetting(root, name);
   }
   return values;
 }
@@ -85,10 +48,8 @@ class WriteRefusingHive : public CSettingsHive {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
-      RegDeleteTreeA(root, kSettingsKey);
-      ASSERT_FALSE(KeyExists(root));
-    }
+    DeleteSettingsKey();
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) ASSERT_FALSE(SettingsKeyExists(root));
   }
   void TearDown() override { SetUp(); }
 
@@ -139,7 +100,7 @@ TEST_F(SettingsTest, AFirstStartWritesEveryValueWithItsFirstRunTextAndReadsThemB
   };
   // The stored bytes are the text alone, without a terminating zero.
   EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), expected);
-  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER));
+  EXPECT_FALSE(SettingsKeyExists(HKEY_CURRENT_USER));
 
   EXPECT_EQ(app.pacerName, "long blue bar.aad");
   EXPECT_EQ(app.opacity, 500);
@@ -158,9 +119,9 @@ TEST_F(SettingsTest, AFirstStartWritesEveryValueWithItsFirstRunTextAndReadsThemB
 TEST_F(SettingsTest, AMissingOpacityRewritesEveryValueButOtherMissingValuesAreOnlyDefaulted) {
   RunFirstStart();
   const std::map<std::string, StoredValue> firstRun = AllValues(HKEY_LOCAL_MACHINE);
-  StoreText("YSM_Inhale", "70");
-  StoreText("Bpm", "10.0");
-  StoreText("LastPacerRun", "green ring.aad");
+  StoreSettingText("YSM_Inhale", "70");
+  StoreSettingText("Bpm", "10.0");
+  StoreSettingText("LastPacerRun", "green ring.aad");
   Delete("Opacity");
   {
     CHalcyraApp app;
@@ -171,31 +132,32 @@ TEST_F(SettingsTest, AMissingOpacityRewritesEveryValueButOtherMissingValuesAreOn
   }
   EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), firstRun);
 
-  StoreText("ScaleY", "150");
+  StoreSettingText("ScaleY", "150");
   Delete("ScaleY");
   CHalcyraApp app;
   app.scaleY = 42;
   app.LoadSettings();
   EXPECT_EQ(app.scaleY, 100);
-  EXPECT_EQ(Stored(HKEY_LOCAL_MACHINE, "ScaleY"), std::nullopt) << "a missing value is not written back";
+  EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "ScaleY"), std::nullopt)
+      << "a missing value is not written back";
 }
 
 TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
   RunFirstStart();
-  StoreText("Opacity", "55.5");
-  StoreText("PosnX", "-20");
-  Store(HKEY_LOCAL_MACHINE, "PosnY", REG_DWORD, std::string("57\0\0", 4));  // the DWORD 0x3735
-  Store(HKEY_LOCAL_MACHINE, "ScaleX", REG_BINARY, std::string("120\0junk", 8));
-  StoreText("ScaleY", std::string(300, '9'));  // too long for the read buffer: missing
-  StoreText("MaintainAspect", "-1");
-  StoreText("Bpm", "10.2");
-  Store(HKEY_LOCAL_MACHINE, "Inhale", REG_MULTI_SZ,
-        std::string("45.7\0"
-                    "99\0",
-                    9));
-  StoreText("Exhale", "");
-  StoreText("PauseIn", "2.5");
-  StoreText("PauseEx", "-1.5");
+  StoreSettingText("Opacity", "55.5");
+  StoreSettingText("PosnX", "-20");
+  StoreSetting(HKEY_LOCAL_MACHINE, "PosnY", REG_DWORD, std::string("57\0\0", 4));  // the DWORD 0x3735
+  StoreSetting(HKEY_LOCAL_MACHINE, "ScaleX", REG_BINARY, std::string("120\0junk", 8));
+  StoreSettingText("ScaleY", std::string(300, '9'));  // too long for the read buffer: missing
+  StoreSettingText("MaintainAspect", "-1");
+  StoreSettingText("Bpm", "10.2");
+  StoreSetting(HKEY_LOCAL_MACHINE, "Inhale", REG_MULTI_SZ,
+               std::string("45.7\0"
+                           "99\0",
+                           9));
+  StoreSettingText("Exhale", "");
+  StoreSettingText("PauseIn", "2.5");
+  StoreSettingText("PauseEx", "-1.5");
 
   CHalcyraApp app;
   app.LoadSettings();
@@ -215,7 +177,7 @@ TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
 TEST_F(SettingsTest, AStoredRateOfZeroOrLessIsTakenAsTheDefault) {
   RunFirstStart();
   for (const char* rate : {"0", "-7.5", "fast"}) {
-    StoreText("Bpm", rate);
+    StoreSettingText("Bpm", rate);
     CHalcyraApp app;
     app.bpm = 1000;
     app.LoadSettings();
@@ -242,7 +204,7 @@ TEST_F(SettingsTest, TheLastPacerIsReadWhenItFitsTheBufferWithItsZeroAndIsEmptyW
                {REG_BINARY, std::string(256, 'a'), ""},
                {REG_SZ, "", ""}};
   for (const auto& c : cases) {
-    Store(HKEY_LOCAL_MACHINE, "LastPacerRun", c.type, c.stored);
+    StoreSetting(HKEY_LOCAL_MACHINE, "LastPacerRun", c.type, c.stored);
     app.pacerName = "before";
     app.ReadLastPacerRun();
     EXPECT_EQ(app.pacerName, c.read) << c.stored.size() << " bytes of type " << c.type;
@@ -261,15 +223,15 @@ TEST_F(SettingsTest, ReloadingReadsOnlyThePositionAndThePattern) {
   EXPECT_EQ(app.bpm, 1000);
 
   RunFirstStart();
-  StoreText("PosnX", "30");
-  StoreText("PosnY", "70");
-  StoreText("Bpm", "8.7");
-  StoreText("Inhale", "40");
-  StoreText("Exhale", "60");
-  StoreText("PauseIn", "1.0");
-  StoreText("PauseEx", "0.5");
-  StoreText("Opacity", "80");
-  StoreText("ScaleX", "150");
+  StoreSettingText("PosnX", "30");
+  StoreSettingText("PosnY", "70");
+  StoreSettingText("Bpm", "8.7");
+  StoreSettingText("Inhale", "40");
+  StoreSettingText("Exhale", "60");
+  StoreSettingText("PauseIn", "1.0");
+  StoreSettingText("PauseEx", "0.5");
+  StoreSettingText("Opacity", "80");
+  StoreSettingText("ScaleX", "150");
   app.ReloadPositionAndPattern();
   EXPECT_EQ(app.posX, 30);
   EXPECT_EQ(app.posY, 70);
@@ -316,8 +278,8 @@ TEST_F(SettingsTest, EachSaveWritesItsOwnValuesAndNothingElse) {
   SetUp();
   app.SaveRate();
   app.TurnGreetingOff();
-  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE)) << "only a first run creates the key";
-  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER));
+  EXPECT_FALSE(SettingsKeyExists(HKEY_LOCAL_MACHINE)) << "only a first run creates the key";
+  EXPECT_FALSE(SettingsKeyExists(HKEY_CURRENT_USER));
 }
 
 TEST_F(SettingsTest, AModeSetIsReadWithADefaultForEachMissingValue) {
@@ -350,7 +312,7 @@ TEST_F(SettingsTest, TheGreetingIsWantedUnlessTheValueHoldsANumberOfZeroOrLess) 
     bool wanted;
   } cases[] = {{"0", false}, {"", false}, {"-1", false}, {"2", true}};
   for (const auto& c : cases) {
-    StoreText("DisplayGreeting", c.text);
+    StoreSettingText("DisplayGreeting", c.text);
     EXPECT_EQ(CSettingsStore().GreetingIsWanted(), c.wanted) << '"' << c.text << '"';
   }
   Delete("DisplayGreeting");
@@ -365,14 +327,14 @@ TEST_F(SettingsTest, WhereTheMachineWideKeyCannotBeMadeAFirstRunMakesTheUsersOwn
 
   store.CreateKey();
   ASSERT_TRUE(store.OpenForWriting().WriteText("Opacity", "50"));
-  EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE));
-  EXPECT_EQ(Stored(HKEY_CURRENT_USER, "Opacity"), Text("50"));
+  EXPECT_FALSE(SettingsKeyExists(HKEY_LOCAL_MACHINE));
+  EXPECT_EQ(StoredSetting(HKEY_CURRENT_USER, "Opacity"), Text("50"));
   EXPECT_EQ(store.OpenForReading().ReadText("Opacity"), "50");
 }
 
 TEST_F(SettingsTest, AMachineWideKeyThatRefusesWritesIsTakenOverByACopyPerUser) {
   RunFirstStart();
-  StoreText("Bpm", "10.0");
+  StoreSettingText("Bpm", "10.0");
   const std::map<std::string, StoredValue> machineValues = AllValues(HKEY_LOCAL_MACHINE);
   const WriteRefusingHive machine;
   const CSettingsHive user(HKEY_CURRENT_USER);
@@ -391,8 +353,8 @@ TEST_F(SettingsTest, AMachineWideKeyThatRefusesWritesIsTakenOverByACopyPerUser) 
   EXPECT_EQ(app.bpm, 620);
   app.bpm = 1200;
   app.SaveRate();
-  EXPECT_EQ(Stored(HKEY_CURRENT_USER, "Bpm"), Text("12.0"));
-  EXPECT_EQ(Stored(HKEY_LOCAL_MACHINE, "Bpm"), Text("10.0"));
+  EXPECT_EQ(StoredSetting(HKEY_CURRENT_USER, "Bpm"), Text("12.0"));
+  EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "Bpm"), Text("10.0"));
 }
 
 }  // namespace

@@ -5,22 +5,13 @@
 
 #include "CommandIds.h"
 #include "MainFrame.h"
+#include "RecordingApp.h"
 #include "TrayIcon.h"
 #include "TrayResourceIds.h"
-#include "WinApp.h"
 
 namespace {
 
 constexpr UINT kTrayNotify = WM_USER + 20;
-
-class RecordingApp : public fw::CWinApp {
- public:
-  std::vector<UINT> commands;
-  bool OnCommand(UINT id) override {
-    commands.push_back(id);
-    return true;
-  }
-};
 
 // Takes every message that is waiting for this thread and dispatches it.
 void DispatchWaitingMessages() {

@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "FrameWnd.h"
+#include "RecordingApp.h"
 #include "WinApp.h"
 
 namespace {
-
-class RecordingApp : public fw::CWinApp {
- public:
-  std::vector<UINT> commands;
-  bool OnCommand(UINT id) override {
-    commands.push_back(id);
-    return true;
-  }
-};
 
 class TestFrame : public fw::CFrameWnd {};
 

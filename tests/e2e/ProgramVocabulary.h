@@ -1,0 +1,22 @@
+#pragma once
+
+#include <windows.h>
+
+// What the end-to-end tests know the program by from outside: its windows,
+// its settings key, its tray callback, and how long it is given for each
+// step. The numbers its resource headers define are taken from there.
+
+// The hidden main frame's title, trailing blanks included.
+inline constexpr char kMainFrameTitle[] = "Halcyra  ";
+inline constexpr char kPacerWindowClass[] = "HalcyraAnimWndCls";
+// The class of every popup menu, the tray menu among them.
+inline constexpr char kPopupMenuClass[] = "#32768";
+// Under HKEY_LOCAL_MACHINE.
+inline constexpr char kStoreKey[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
+// The tray icon's callback message: the mouse message arrives in lParam.
+inline constexpr UINT kTrayCallback = WM_USER + 20;
+
+inline constexpr DWORD kStartTimeoutMs = 20000;
+inline constexpr DWORD kWindowTimeoutMs = 10000;
+inline constexpr DWORD kExitTimeoutMs = 10000;
+inline constexpr UINT kSendTimeoutMs = 10000;

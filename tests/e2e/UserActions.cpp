@@ -1,0 +1,86 @@
+#include "UserActions.h"
+
+#include "CommandIds.h"
+#include "ProgramVocabulary.h"
+#include "ScopedKey.h"
+#include "TrayResourceIds.h"
+
+bool WaitForOneMainFrame() {
+  return WaitUntil([] { return WindowsTitled(kMainFrameTitle).size() == 1; }, kStartTimeoutMs);
+}
+
+HWND VisibleWindowOfClass(const char* className) {
+  struct Search {
+    const char* className;
+    HWND found;
+  } search{className, nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        char name[64] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (std::string(name) != s->className || !IsWindowVisible(window)) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
+  return static_cast<LRESULT>(result);
+}
+
+void PressKey(HWND window, WPARAM key) {
+  PostMessageA(window, WM_KEYDOWN, key, 1);
+  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+
+HWND OpenTrayMenu(HWND frame) {
+  PostMessageA(frame, kTrayCallback, IDI_HALCYRA, WM_RBUTTONUP);
+  HWND menu = nullptr;
+  WaitUntil([&menu] { return (menu = VisibleWindowOfClass(kPopupMenuClass)) != nullptr; }, kWindowTimeoutMs);
+  return menu;
+}
+
+void ChooseMenuItem(HWND menu, int downPresses) {
+  for (int press = 0; press < downPresses; ++press) PressKey(menu, VK_DOWN);
+  PressKey(menu, VK_RETURN);
+}
+
+bool ExitProgram(HalcyraProcess& program, HWND frame) {
+  SendBounded(frame, WM_COMMAND, command::kExitProgram, 0);
+  DWORD code = 0;
+  return program.WaitForExit(kExitTimeoutMs, code);
+}
+
+std::optional<std::string> ReadStoreValue(const char* name) {
+  ScopedKey key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_QUERY_VALUE, key.Receive()) != ERROR_SUCCESS)
+    return std::nullopt;
+  char text[256] = {};
+  DWORD size = sizeof text - 1;
+  DWORD type = REG_NONE;
+  if (RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) !=
+          ERROR_SUCCESS ||
+      type != REG_SZ)
+    return std::nullopt;
+  return std::string(text);
+}
+
+void WriteStoreValue(const char* name, const std::string& text) {
+  ScopedKey key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_SET_VALUE, key.Receive()) != ERROR_SUCCESS) return;
+  RegSetValueExA(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>(text.size()));
+}
+
+void DeleteStoreValue(const char* name) {
+  ScopedKey key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_SET_VALUE, key.Receive()) != ERROR_SUCCESS) return;
+  RegDeleteValueA(key.Get(), name);
+}
+
+void DeleteStore() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kStoreKey); }

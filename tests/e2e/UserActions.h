@@ -1,0 +1,42 @@
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "HalcyraProcess.h"
+
+// What the tests do to the running program from outside, as a user (or a
+// registry editor) would. Every step is bounded by the program's timeouts.
+
+// True once exactly one main frame is there, within the start timeout.
+[[nodiscard]] bool WaitForOneMainFrame();
+
+// The first visible top-level window of the class, or none.
+HWND VisibleWindowOfClass(const char* className);
+
+// The other process's windows answer sent messages within the send timeout,
+// or the message is given up; 0 then.
+LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A key pressed and released, as the keyboard posts them.
+void PressKey(HWND window, WPARAM key);
+
+// Right-clicks the tray icon, as the shell reports it, and waits for the
+// menu; none when it did not open in time.
+HWND OpenTrayMenu(HWND frame);
+// Chooses an item with the keyboard; the menu skips its separators itself.
+void ChooseMenuItem(HWND menu, int downPresses);
+
+// Sends the Exit command and waits for the process to end; false when it did
+// not end in time.
+[[nodiscard]] bool ExitProgram(HalcyraProcess& program, HWND frame);
+
+// A text value of the settings key; none when the key or the value is missing.
+std::optional<std::string> ReadStoreValue(const char* name);
+// Stored as the program stores its own: the text without a terminating zero.
+void WriteStoreValue(const char* name, const std::string& text);
+void DeleteStoreValue(const char* name);
+// Removes the settings key, so that the next start is a first run.
+void DeleteStore();

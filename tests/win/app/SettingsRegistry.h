@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "RegistryKey.h"
+
+// The settings key as the registry itself holds it, read and written past the
+// program's store, so that a test sees exactly what the program wrote.
+inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
+
+// Removes the settings key from both hives, so that the next read of the
+// store is a first run.
+inline void DeleteSettingsKey() {
+  RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKeyPath);
+  RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKeyPath);
+}
+
+inline bool SettingsKeyExists(HKEY root) {
+  return static_cast<bool>(CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ));
+}
+
+// One stored value as the registry holds it.
+struct StoredValue {
+  DWORD type = REG_NONE;
+  std::string bytes;
+  bool operator==(const StoredValue&) const = default;
+};
+
+inline void PrintTo(const StoredValue& value, std::ostream* out) {
+  *out << "type " << value.type << " \"" << value.bytes << '"';
+}
+
+// The registry itself adds the terminating zero to a string value that was
+// stored without one, when a zero follows the data given, so that zero is no
+// part of the stored text here.
+inline std::optional<StoredValue> StoredSetting(HKEY root, const char* name) {
+  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ);
+  char bytes[1024] = {};
+  DWORD type = REG_NONE;
+  DWORD size = sizeof bytes;
+  if (!key || RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(bytes), &size) !=
+                  ERROR_SUCCESS)
+    return std::nullopt;
+  if (type == REG_SZ && size > 0 && bytes[size - 1] == '\0') --size;
+  return StoredValue{type, std::string(bytes, size)};
+}
+
+inline void StoreSetting(HKEY root, const char* name, DWORD type, const std::string& bytes) {
+  ASSERT_EQ(
+      RegSetKeyValueA(root, kSettingsKeyPath, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
+      ERROR_SUCCESS);
+}
+
+// A machine-wide text value, stored as the program stores its own: without a
+// terminating zero.
+inline void StoreSettingText(const char* name, const std::string& text) {
+  StoreSetting(HKEY_LOCAL_MACHINE, name, REG_SZ, text);
+}
