@@ -3,7 +3,8 @@
 #include "EngineUtil.h"
 
 CPtrVector::CPtrVector(uint32_t initialCapacity) {
-  if (initialCapacity > 0) (void)Reserve(initialCapacity);
+  // Named in full: no derived class exists yet while this one is being built.
+  if (initialCapacity > 0) (void)CPtrVector::Reserve(initialCapacity);
 }
 
 CPtrVector::~CPtrVector() { EngineFree(data_); }
