@@ -1,6 +1,7 @@
 #include "OleSession.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <ole2.h>
 
 bool COleSession::Begin() {

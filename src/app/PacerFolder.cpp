@@ -3,36 +3,19 @@
 #include <windows.h>
 
 #include "PacerPaths.h"
+#include "Scoped.h"
 
 namespace pacer_folder {
 namespace {
 constexpr char kPacerPattern[] = "*.aad";
-
-// An open file search, closed when it goes.
-class ScopedFileSearch {
- public:
-  explicit ScopedFileSearch(const std::string& pattern) : handle_(FindFirstFileA(pattern.c_str(), &found_)) {}
-  ~ScopedFileSearch() {
-    if (handle_ != INVALID_HANDLE_VALUE) FindClose(handle_);
-  }
-  ScopedFileSearch(const ScopedFileSearch&) = delete;
-  ScopedFileSearch& operator=(const ScopedFileSearch&) = delete;
-
-  bool FoundAny() const { return handle_ != INVALID_HANDLE_VALUE; }
-  const char* FirstName() const { return found_.cFileName; }
-
- private:
-  WIN32_FIND_DATAA found_{};
-  HANDLE handle_;
-};
 }  // namespace
 
-bool Exists(const std::string& path) { return ScopedFileSearch(path).FoundAny(); }
+bool Exists(const std::string& path) { return fw::ScopedFileSearch(path.c_str()).FoundAny(); }
 
 std::optional<std::string> FirstPacerName(const std::string& folder) {
-  const ScopedFileSearch search(pacer_paths::PacerPath(folder, kPacerPattern));
+  const fw::ScopedFileSearch search(pacer_paths::PacerPath(folder, kPacerPattern).c_str());
   if (!search.FoundAny()) return std::nullopt;
-  return std::string(search.FirstName());
+  return std::string(search.Found().cFileName);
 }
 
 }  // namespace pacer_folder

@@ -3,20 +3,25 @@
 #include <windows.h>
 
 // Non-copyable owners of the handles the program creates. Raw DeleteObject,
-// DeleteDC, ReleaseDC, DestroyIcon, DestroyMenu and CloseHandle appear only here.
+// DeleteDC, DestroyIcon, DestroyMenu, CloseHandle, FindClose and ReleaseDC
+// appear only here.
 namespace fw {
 
-template <typename Handle>
-class ScopedGdiObject {
+// Owns one handle and gives it back with Traits::Close on scope exit or on
+// Reset. A null handle owns nothing.
+template <typename Traits>
+class ScopedOwner {
  public:
-  ScopedGdiObject() = default;
-  explicit ScopedGdiObject(Handle handle) : handle_(handle) {}
-  ~ScopedGdiObject() { Reset(); }
-  ScopedGdiObject(const ScopedGdiObject&) = delete;
-  ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
+  using Handle = typename Traits::Handle;
+
+  ScopedOwner() = default;
+  explicit ScopedOwner(Handle handle) : handle_(handle) {}
+  ~ScopedOwner() { Reset(); }
+  ScopedOwner(const ScopedOwner&) = delete;
+  ScopedOwner& operator=(const ScopedOwner&) = delete;
 
   void Reset(Handle handle = nullptr) {
-    if (handle_ != nullptr) DeleteObject(handle_);
+    if (handle_ != nullptr) Traits::Close(handle_);
     handle_ = handle;
   }
   Handle Get() const { return handle_; }
@@ -26,52 +31,47 @@ class ScopedGdiObject {
   Handle handle_ = nullptr;
 };
 
-using ScopedFont = ScopedGdiObject<HFONT>;
-using ScopedBrush = ScopedGdiObject<HBRUSH>;
-using ScopedBitmap = ScopedGdiObject<HBITMAP>;
-
-class ScopedIcon {
- public:
-  explicit ScopedIcon(HICON icon) : icon_(icon) {}
-  ~ScopedIcon() {
-    if (icon_ != nullptr) DestroyIcon(icon_);
-  }
-  ScopedIcon(const ScopedIcon&) = delete;
-  ScopedIcon& operator=(const ScopedIcon&) = delete;
-  HICON Get() const { return icon_; }
-
- private:
-  HICON icon_;
+struct FontTraits {
+  using Handle = HFONT;
+  static void Close(Handle font) { DeleteObject(font); }
 };
 
-class ScopedMenu {
- public:
-  explicit ScopedMenu(HMENU menu) : menu_(menu) {}
-  ~ScopedMenu() {
-    if (menu_ != nullptr) DestroyMenu(menu_);
-  }
-  ScopedMenu(const ScopedMenu&) = delete;
-  ScopedMenu& operator=(const ScopedMenu&) = delete;
-  HMENU Get() const { return menu_; }
-
- private:
-  HMENU menu_;
+struct BitmapTraits {
+  using Handle = HBITMAP;
+  static void Close(Handle bitmap) { DeleteObject(bitmap); }
 };
 
-// A kernel object handle (process, thread, file), closed on scope exit.
-class ScopedHandle {
- public:
-  explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-  ~ScopedHandle() {
-    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
-  }
-  ScopedHandle(const ScopedHandle&) = delete;
-  ScopedHandle& operator=(const ScopedHandle&) = delete;
-  HANDLE Get() const { return handle_; }
-
- private:
-  HANDLE handle_;
+struct MemoryDCTraits {
+  using Handle = HDC;
+  static void Close(Handle dc) { DeleteDC(dc); }
 };
+
+struct IconTraits {
+  using Handle = HICON;
+  static void Close(Handle icon) { DestroyIcon(icon); }
+};
+
+struct MenuTraits {
+  using Handle = HMENU;
+  static void Close(Handle menu) { DestroyMenu(menu); }
+};
+
+// Kernel objects (process, thread, file) whose creators answer
+// INVALID_HANDLE_VALUE or none on failure.
+struct KernelHandleTraits {
+  using Handle = HANDLE;
+  static void Close(Handle handle) {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+};
+
+using ScopedFont = ScopedOwner<FontTraits>;
+using ScopedBitmap = ScopedOwner<BitmapTraits>;
+// A memory device context from CreateCompatibleDC.
+using ScopedMemoryDC = ScopedOwner<MemoryDCTraits>;
+using ScopedIcon = ScopedOwner<IconTraits>;
+using ScopedMenu = ScopedOwner<MenuTraits>;
+using ScopedHandle = ScopedOwner<KernelHandleTraits>;
 
 // A window's device context from GetDC, released on scope exit.
 class ScopedGetDC {
@@ -89,19 +89,27 @@ class ScopedGetDC {
   HDC dc_;
 };
 
-// A memory device context, deleted on scope exit.
-class ScopedMemoryDC {
+// A search of the file system: the first entry on construction, each further
+// one on Next. Closed on scope exit.
+class ScopedFileSearch {
  public:
-  explicit ScopedMemoryDC(HDC reference) : dc_(CreateCompatibleDC(reference)) {}
-  ~ScopedMemoryDC() {
-    if (dc_ != nullptr) DeleteDC(dc_);
+  explicit ScopedFileSearch(const char* pattern) : handle_(FindFirstFileA(pattern, &found_)) {}
+  ~ScopedFileSearch() {
+    if (handle_ != INVALID_HANDLE_VALUE) FindClose(handle_);
   }
-  ScopedMemoryDC(const ScopedMemoryDC&) = delete;
-  ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
-  HDC Get() const { return dc_; }
+  ScopedFileSearch(const ScopedFileSearch&) = delete;
+  ScopedFileSearch& operator=(const ScopedFileSearch&) = delete;
+
+  // Whether the search found a first entry.
+  bool FoundAny() const { return handle_ != INVALID_HANDLE_VALUE; }
+  // The entry found last.
+  const WIN32_FIND_DATAA& Found() const { return found_; }
+  // Moves to the next entry; false when there is none.
+  bool Next() { return FoundAny() && FindNextFileA(handle_, &found_) != FALSE; }
 
  private:
-  HDC dc_;
+  WIN32_FIND_DATAA found_{};
+  HANDLE handle_;
 };
 
 // Selects an object into a device context and puts the previous one back.
