@@ -1,9 +1,7 @@
 #include "ChangeRateRules.h"
 
-#include <cstdio>
-
 #include "BoxNumber.h"
-#include "ScaledArithmetic.h"
+#include "SettingsFormat.h"
 
 namespace {
 // While typing, only entries above 120 or below 0.5 breaths a minute are
@@ -16,19 +14,13 @@ constexpr char kFastestText[] = "12.0";
 constexpr char kSlowestText[] = "5.0";
 }  // namespace
 
-std::string FormatRate(std::int32_t hundredths) {
-  char text[32] = {};
-  std::snprintf(text, sizeof text, "%3.1f", hundredths * kHundredth);
-  return text;
-}
-
 void CChangeRateRules::SetRateHundredths(std::int32_t rate) {
   rate_ = rate;
   shownRate_ = rate;
 }
 
 void CChangeRateRules::FillControls() {
-  controls_.SetBoxText(FormatRate(rate_));
+  controls_.SetBoxText(RateText(rate_));
   controls_.MoveSlider(rate_);
 }
 
@@ -38,7 +30,7 @@ void CChangeRateRules::OnSliderMoved() {
   // Rewrite the box only when the tenths digit changes, not on every step.
   if (position / 10 != shownRate_ / 10) {
     shownRate_ = position;
-    controls_.SetBoxText(FormatRate(position));
+    controls_.SetBoxText(RateText(position));
   }
 }
 

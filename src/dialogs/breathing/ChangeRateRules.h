@@ -48,6 +48,3 @@ class CChangeRateRules {
   // The slider position last written into the box by a slider move.
   std::int32_t shownRate_ = 750;
 };
-
-// "%3.1f" of the rate in breaths per minute.
-[[nodiscard]] std::string FormatRate(std::int32_t hundredths);
