@@ -6,6 +6,7 @@
 #include "AnimWnd.h"
 #include "Animation.h"
 #include "OleSession.h"
+#include "SettingsFormat.h"
 #include "WinApp.h"
 
 class CMainFrame;
@@ -38,6 +39,9 @@ class CHalcyraApp : public fw::CWinApp {
   void TurnGreetingOff();
 
   // Breathing pattern and special modes.
+  // The current pattern's four values as one set.
+  [[nodiscard]] ModeSet Pattern() const { return {inhale, exhale, pauseIn, pauseEx}; }
+  void SetPattern(const ModeSet& pattern);
   void ApplyRate(int rate);
   void ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx);
   void LoadModeSet(const char* prefix);
@@ -93,10 +97,10 @@ class CHalcyraApp : public fw::CWinApp {
   bool maintainAspect = true;
   bool showGreeting = true;
 
-  int bpm = 750;      // hundredths of a breath per minute
-  int inhale = 500;   // tenths of a percent of one breath
+  int bpm = 750;     // hundredths of a breath per minute
+  int inhale = 500;  // tenths of a percent of one breath
   int exhale = 500;
-  int pauseIn = 0;    // milliseconds
+  int pauseIn = 0;  // milliseconds
   int pauseEx = 0;
 
   // The values last handed to the pacer window.
@@ -120,6 +124,9 @@ class CHalcyraApp : public fw::CWinApp {
   void DerivePaths();
   [[nodiscard]] bool StartComponentLibraries();
   [[nodiscard]] bool CreateMainFrame();
+  // Makes the pacer window (an existing one serves again), loads the current
+  // pacer and plays it; false when the window could not be made.
+  [[nodiscard]] bool LoadAndPlay();
 
   COleSession ole_;
   std::unique_ptr<CMainFrame> mainFrame_;

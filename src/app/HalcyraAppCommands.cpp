@@ -4,6 +4,7 @@
 #include "MailText.h"
 #include "MainFrame.h"
 #include "ProductAddresses.h"
+#include "SettingsFormat.h"
 #include "ShellActions.h"
 
 bool CHalcyraApp::OnCommand(UINT id) {
@@ -21,16 +22,16 @@ bool CHalcyraApp::OnCommand(UINT id) {
       ApplyAppearance(opacity, scaleX, scaleY);
       return true;
     case command::kMoreCalming:
-      LoadModeSet("MC_");
+      LoadModeSet(kMoreCalmingPrefix);
       return true;
     case command::kExtraCalming:
-      LoadModeSet("EC_");
+      LoadModeSet(kExtraCalmingPrefix);
       return true;
     case command::kYourSpecialModeSet:
-      LoadModeSet("YSM_");
+      LoadModeSet(kYourSpecialModePrefix);
       return true;
     case command::kRemoveMode:
-      LoadModeSet("RM_");
+      LoadModeSet(kRemoveModePrefix);
       return true;
     case command::kGreetingOff:
       TurnGreetingOff();

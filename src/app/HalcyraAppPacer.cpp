@@ -88,10 +88,15 @@ void CHalcyraApp::StartPacer() {
     if (EngineStartup() != engine_result::kDone) return;
     engineStarted = true;
   }
-  if (animWnd.Create(ProgramInstance()) != engine_result::kDone) return;
+  static_cast<void>(LoadAndPlay());
+}
+
+bool CHalcyraApp::LoadAndPlay() {
+  if (animWnd.Create(ProgramInstance()) != engine_result::kDone) return false;
   // A pacer that cannot be read plays without frames, which shows nothing.
   static_cast<void>(animation.Load(pacerPath.c_str()));
   HandOverAndPlay();
+  return true;
 }
 
 void CHalcyraApp::HandOverAndPlay() {
@@ -152,12 +157,7 @@ void CHalcyraApp::RestartWithPacer() {
     return;
   }
   engineStarted = true;
-  if (animWnd.Create(ProgramInstance()) != engine_result::kDone) {
-    running = false;
-    return;
-  }
-  static_cast<void>(animation.Load(pacerPath.c_str()));
-  HandOverAndPlay();
+  if (!LoadAndPlay()) running = false;
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {

@@ -3,6 +3,13 @@
 #include "PacerHandover.h"
 #include "SettingsStore.h"
 
+void CHalcyraApp::SetPattern(const ModeSet& pattern) {
+  inhale = pattern.inhale;
+  exhale = pattern.exhale;
+  pauseIn = pattern.pauseIn;
+  pauseEx = pattern.pauseEx;
+}
+
 void CHalcyraApp::ApplyRate(int rate) {
   // A preview of the rate already playing would only make the shape flicker.
   if (!engineStarted || !running || rate == appliedBpm) return;
@@ -31,12 +38,7 @@ void CHalcyraApp::ApplyPattern(int newInhale, int newExhale, int newPauseIn, int
 
 void CHalcyraApp::LoadModeSet(const char* prefix) {
   // A store that cannot be opened leaves the pattern as it is.
-  ModeSet set{inhale, exhale, pauseIn, pauseEx};
-  if (CSettingsStore().ReadModeSet(prefix, set)) {
-    inhale = set.inhale;
-    exhale = set.exhale;
-    pauseIn = set.pauseIn;
-    pauseEx = set.pauseEx;
-  }
+  ModeSet set = Pattern();
+  if (CSettingsStore().ReadModeSet(prefix, set)) SetPattern(set);
   ApplyPattern(inhale, exhale, pauseIn, pauseEx);
 }

@@ -22,10 +22,6 @@ constexpr FirstRunModeSet kFirstRunModeSets[] = {
     {kRemoveModePrefix, {500, 500, 0, 0}},
 };
 
-ModeSet CurrentPattern(const CHalcyraApp& app) {
-  return ModeSet{app.inhale, app.exhale, app.pauseIn, app.pauseEx};
-}
-
 void ReadPosition(const CSettingsKey& key, CHalcyraApp& app) {
   app.posX = ReadWholePercent(key.ReadText(kPosnXValue), kDefaultPosX);
   app.posY = ReadWholePercent(key.ReadText(kPosnYValue), kDefaultPosY);
@@ -33,11 +29,7 @@ void ReadPosition(const CSettingsKey& key, CHalcyraApp& app) {
 
 void ReadPattern(const CSettingsKey& key, CHalcyraApp& app) {
   app.bpm = ReadRate(key.ReadText(kBpmValue));
-  const ModeSet pattern = key.ReadModeSet(kCurrentPatternPrefix);
-  app.inhale = pattern.inhale;
-  app.exhale = pattern.exhale;
-  app.pauseIn = pattern.pauseIn;
-  app.pauseEx = pattern.pauseEx;
+  app.SetPattern(key.ReadModeSet(kCurrentPatternPrefix));
 }
 
 // Every value but AppPath, from the members as they stand.
@@ -50,7 +42,7 @@ void WriteFirstRunValues(const CSettingsKey& key, const CHalcyraApp& app) {
   key.WriteText(kScaleYValue, WholeText(app.scaleY));
   key.WriteText(kMaintainAspectValue, FlagText(app.maintainAspect));
   key.WriteText(kBpmValue, RateText(app.bpm));
-  key.WriteModeSet(kCurrentPatternPrefix, CurrentPattern(app));
+  key.WriteModeSet(kCurrentPatternPrefix, app.Pattern());
   key.WriteText(kDisplayGreetingValue, kGreetingShown);
   for (const FirstRunModeSet& modeSet : kFirstRunModeSets) key.WriteModeSet(modeSet.prefix, modeSet.set);
 }
@@ -95,11 +87,11 @@ void CHalcyraApp::ReadLastPacerRun() {
 void CHalcyraApp::SaveRate() { CSettingsStore().OpenForWriting().WriteText(kBpmValue, RateText(bpm)); }
 
 void CHalcyraApp::SavePattern() {
-  CSettingsStore().OpenForWriting().WriteModeSet(kCurrentPatternPrefix, CurrentPattern(*this));
+  CSettingsStore().OpenForWriting().WriteModeSet(kCurrentPatternPrefix, Pattern());
 }
 
 void CHalcyraApp::SaveYourSpecialMode() {
-  CSettingsStore().OpenForWriting().WriteModeSet(kYourSpecialModePrefix, CurrentPattern(*this));
+  CSettingsStore().OpenForWriting().WriteModeSet(kYourSpecialModePrefix, Pattern());
 }
 
 void CHalcyraApp::SaveLastPacerRun() {

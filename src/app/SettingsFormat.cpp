@@ -1,7 +1,6 @@
 #include "SettingsFormat.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,23 +14,14 @@ int ClampToInt(long long value) {
   return static_cast<int>(value);
 }
 
-// Toward zero. An edited value may be far beyond int or not a number at all
-// ("nan"); it saturates or counts as 0 instead of making the conversion
-// undefined.
-int TruncateToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  return static_cast<int>(value);
-}
-
 // As atoi reads: blanks skipped, an optional sign, the digits that follow;
 // 0 without digits. Too many digits saturate.
 int LeadingInteger(const std::string& text) { return ClampToInt(std::strtoll(text.c_str(), nullptr, 10)); }
 
-// As atof reads, scaled and truncated toward zero.
+// As atof reads, scaled and truncated toward zero. An edited value may be far
+// beyond int or not a number at all ("nan").
 int LeadingDecimalTimes(const std::string& text, int scale) {
-  return TruncateToInt(std::strtod(text.c_str(), nullptr) * scale);
+  return TruncateSaturating<int>(std::strtod(text.c_str(), nullptr) * scale);
 }
 
 std::string OneDecimalText(double value) {

@@ -11,28 +11,31 @@
 
 namespace {
 
-std::string EnvironmentValue(const char* name) {
-  std::vector<char> value(MAX_PATH);
+// The text that fill writes into a buffer, as the platform's text queries
+// answer: the length written, the size needed (its end included) when the
+// buffer was too small, or 0 when there is no text.
+template <typename Fill>
+std::string TextOfGrowingBuffer(Fill fill) {
+  std::vector<char> buffer(MAX_PATH);
   for (;;) {
-    const DWORD length = GetEnvironmentVariableA(name, value.data(), static_cast<DWORD>(value.size()));
+    const DWORD length = fill(buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) return {};
-    // A value that did not fit answers the size it needs, its end included.
-    if (length < value.size()) return std::string(value.data(), length);
-    value.resize(length);
+    if (length < buffer.size()) return std::string(buffer.data(), length);
+    buffer.resize(length);
   }
+}
+
+std::string EnvironmentValue(const char* name) {
+  return TextOfGrowingBuffer(
+      [name](char* buffer, DWORD size) { return GetEnvironmentVariableA(name, buffer, size); });
 }
 
 // The tutorial's full path, or empty when it is in none of the folders.
 std::string FindTutorial(const std::string& searchPath) {
   if (searchPath.empty()) return {};
-  std::vector<char> found(MAX_PATH);
-  for (;;) {
-    const DWORD length = SearchPathA(searchPath.c_str(), kTutorialProgram, nullptr,
-                                     static_cast<DWORD>(found.size()), found.data(), nullptr);
-    if (length == 0) return {};
-    if (length < found.size()) return std::string(found.data(), length);
-    found.resize(length);
-  }
+  return TextOfGrowingBuffer([&searchPath](char* buffer, DWORD size) {
+    return SearchPathA(searchPath.c_str(), kTutorialProgram, nullptr, size, buffer, nullptr);
+  });
 }
 
 }  // namespace

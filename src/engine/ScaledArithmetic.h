@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -11,14 +12,15 @@ constexpr double kHundredth = 0.01f;
 constexpr double kTenth = 0.1f;
 constexpr double kThousandth = 0.001f;
 
-// Truncates toward zero. Values beyond Integer's range saturate (NaN gives the
-// lowest value) instead of being undefined, since percentages and sizes come
-// from settings and files.
+// Truncates toward zero. Values beyond Integer's range saturate and NaN gives
+// 0, instead of being undefined, since percentages, sizes and settings come
+// from files and edited values.
 template <typename Integer>
 Integer TruncateSaturating(double value) {
   constexpr Integer lowest = std::numeric_limits<Integer>::min();
   constexpr Integer highest = std::numeric_limits<Integer>::max();
-  if (!(value > static_cast<double>(lowest))) return lowest;
+  if (std::isnan(value)) return 0;
+  if (value <= static_cast<double>(lowest)) return lowest;
   if (value >= static_cast<double>(highest)) return highest;
   return static_cast<Integer>(value);
 }
