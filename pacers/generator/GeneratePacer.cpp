@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "Canvas.h"
-#include "ImageFiles.h"
+#include "ImageFile.h"
 #include "PacerDesigns.h"
 
 namespace {
@@ -48,8 +48,10 @@ bool WriteFrames(const PacerDesign& design, const fs::path& folder) {
     }
     char fileName[32];
     std::snprintf(fileName, sizeof fileName, "frame_%03d.png", frame);
-    if (!WritePng(folder / fileName, canvas)) {
-      std::fprintf(stderr, "cannot write %s\n", (folder / fileName).c_str());
+    // Straight alpha, as the pacer tool takes its frames.
+    const fs::path path = folder / fileName;
+    if (!WriteRgbaPng(path.c_str(), canvas.Width(), canvas.Height(), canvas.StraightRgba())) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
       return false;
     }
   }
@@ -65,7 +67,8 @@ bool WriteThumbnail(const PacerDesign& design, const fs::path& path) {
   Canvas canvas(kThumbnailWidth, kThumbnailHeight, scale, offset);
   canvas.Clear(kListBackground);
   design.draw(canvas, 1.0);
-  if (!WriteBmp(path, canvas)) {
+  // Cleared to the opaque background, it loses nothing with its alpha.
+  if (!WriteRgbBmp(path.c_str(), canvas.Width(), canvas.Height(), canvas.OpaqueRgb())) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     return false;
   }

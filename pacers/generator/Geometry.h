@@ -13,7 +13,6 @@ struct Point {
   double y;
 };
 
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline double Length(Point p) { return std::hypot(p.x, p.y); }
 

@@ -29,9 +29,9 @@ int CPacerAnimation::ReadFrames(CStream& stream) {
   return result;
 }
 
-bool CPacerAnimation::HasDrawableSize() const {
+bool CPacerAnimation::IsDrawableSize(const PacerSize& size) {
   uint32_t bytes = 0;
-  return FrameBytesFor(size_, bytes);
+  return FrameBytesFor(size, bytes);
 }
 
 bool CPacerAnimation::AllocateFrameBuffer() {

@@ -29,8 +29,10 @@ class CPacerAnimation {
 
   // True when width x height x 4 bytes fit in 32 bits, as the bitmap copy
   // needs, and each side in a signed 32-bit number, as GDI takes it; only
-  // then can a frame buffer be made.
-  bool HasDrawableSize() const;
+  // then can a frame buffer be made. The pacer tool asks it of frames it packs.
+  static bool IsDrawableSize(const PacerSize& size);
+  // IsDrawableSize of the size read.
+  bool HasDrawableSize() const { return IsDrawableSize(size_); }
   // A frame buffer for the current size in place of the one held; false when
   // the size is not drawable or memory runs out.
   [[nodiscard]] bool AllocateFrameBuffer();

@@ -6,9 +6,9 @@
 #include "ContactSheet.h"
 #include "EngineResult.h"
 #include "FrameEncoder.h"
+#include "ImageFile.h"
 #include "PacerAnimation.h"
 #include "PacerWriter.h"
-#include "PngFile.h"
 
 namespace {
 constexpr int kSucceeded = 0;
@@ -111,7 +111,8 @@ int RunPack(const char* outPath, const std::vector<const char*>& framePaths) {
 
   // The program could not make a frame buffer for a larger frame.
   std::vector<unsigned char> file;
-  if (uint64_t{width} * height * 4 > UINT32_MAX || !BuildPacerFile(width, height, payloads, file)) {
+  if (!CPacerAnimation::IsDrawableSize(PacerSize{width, height}) ||
+      !BuildPacerFile(width, height, payloads, file)) {
     std::fprintf(stderr, "aadtool: these frames are too large for a pacer file\n");
     return kFailed;
   }

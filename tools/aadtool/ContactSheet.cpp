@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "FrameEncoder.h"
+
 namespace {
 constexpr uint32_t kCheckerSquare = 8;
 constexpr uint32_t kCheckerDark = 0x30;
@@ -16,7 +18,7 @@ uint32_t CheckerAt(uint32_t x, uint32_t y) {
 // Premultiplied colour over an opaque background, rounded half up; a colour
 // above its alpha (a badly made pixel) saturates instead of wrapping.
 uint8_t Over(uint32_t colour, uint32_t alpha, uint32_t background) {
-  const uint32_t value = colour + (background * (255 - alpha) * 2 + 255) / 510;
+  const uint32_t value = colour + ScaledByAlpha(background, 255 - alpha);
   return static_cast<uint8_t>(value > 255 ? 255 : value);
 }
 }  // namespace
@@ -25,8 +27,7 @@ bool CContactSheet::CanHold(uint32_t frameWidth, uint32_t frameHeight, uint32_t 
   const uint64_t width = uint64_t{frameWidth} * Columns(frameCount);
   const uint64_t height = uint64_t{frameHeight} * Rows(frameCount);
   // Image writers take the row length in bytes and the sizes as int.
-  return width > 0 && height > 0 && width * kRgbChannels <= INT_MAX && height <= INT_MAX &&
-         width * height * kRgbChannels <= SIZE_MAX;
+  return width > 0 && height > 0 && width * kRgbChannels <= INT_MAX && height <= INT_MAX;
 }
 
 CContactSheet::CContactSheet(uint32_t frameWidth, uint32_t frameHeight, uint32_t frameCount)

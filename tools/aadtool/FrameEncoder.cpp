@@ -1,9 +1,6 @@
 #include "FrameEncoder.h"
 
 namespace {
-// c x a / 255 rounded half up.
-uint32_t Scaled(uint32_t channel, uint32_t alpha) { return (channel * alpha * 2 + 255) / 510; }
-
 void AppendLE32(std::vector<unsigned char>& out, uint32_t value) {
   for (int shift = 0; shift <= 24; shift += 8) out.push_back(static_cast<unsigned char>(value >> shift));
 }
@@ -17,8 +14,10 @@ size_t RunEnd(const uint32_t* pixels, size_t begin, size_t count) {
 }
 }  // namespace
 
+uint32_t ScaledByAlpha(uint32_t value, uint32_t alpha) { return (value * alpha * 2 + 255) / 510; }
+
 uint32_t PremultipliedPixel(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
-  return Scaled(blue, alpha) | (Scaled(green, alpha) << 8) | (Scaled(red, alpha) << 16) |
+  return ScaledByAlpha(blue, alpha) | (ScaledByAlpha(green, alpha) << 8) | (ScaledByAlpha(red, alpha) << 16) |
          (uint32_t{alpha} << 24);
 }
 

@@ -1,4 +1,4 @@
-#include "PngFile.h"
+#include "ImageFile.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -12,6 +12,13 @@ constexpr int kRgb = 3;
 struct StbFree {
   void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
+
+bool WritePng(const char* path, uint32_t width, uint32_t height, int channels,
+              const std::vector<uint8_t>& pixels) {
+  const int stride = static_cast<int>(width) * channels;
+  return stbi_write_png(path, static_cast<int>(width), static_cast<int>(height), channels, pixels.data(),
+                        stride) != 0;
+}
 }  // namespace
 
 bool ReadPng(const char* path, RgbaImage& image) {
@@ -26,8 +33,14 @@ bool ReadPng(const char* path, RgbaImage& image) {
   return true;
 }
 
+bool WriteRgbaPng(const char* path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgba) {
+  return WritePng(path, width, height, kRgba, rgba);
+}
+
 bool WriteRgbPng(const char* path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgb) {
-  const int stride = static_cast<int>(width) * kRgb;
-  return stbi_write_png(path, static_cast<int>(width), static_cast<int>(height), kRgb, rgb.data(), stride) !=
-         0;
+  return WritePng(path, width, height, kRgb, rgb);
+}
+
+bool WriteRgbBmp(const char* path, uint32_t width, uint32_t height, const std::vector<uint8_t>& rgb) {
+  return stbi_write_bmp(path, static_cast<int>(width), static_cast<int>(height), kRgb, rgb.data()) != 0;
 }
