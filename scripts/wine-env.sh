@@ -52,6 +52,19 @@ halcyra_start_wine_session() {
   timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
+# Readies the prefix and the display for a script's Wine runs. With no
+# display from the caller the script owns the session and ends it on exit;
+# a caller's session is left running for the caller to end.
+halcyra_enter_session() {
+  local owns_session=0
+  [ -z "${DISPLAY:-}" ] && owns_session=1
+  halcyra_ensure_prefix || return 1
+  halcyra_ensure_display || return 1
+  if [ "$owns_session" -eq 1 ]; then
+    trap halcyra_cleanup EXIT
+  fi
+}
+
 # Ends this prefix's Wine server and the Xvfb these helpers started.
 halcyra_cleanup() {
   timeout 30 wineserver -k >/dev/null 2>&1 || true

@@ -13,11 +13,7 @@ if [ "${1:-}" = "--timeout" ]; then
 fi
 [ $# -ge 1 ] || { echo "usage: wine-run.sh [--timeout SECONDS] PROGRAM.exe [ARGS...]" >&2; exit 2; }
 
-owns_session=0
-if [ -z "${DISPLAY:-}" ]; then owns_session=1; fi
-halcyra_ensure_prefix || exit 1
-halcyra_ensure_display || exit 1
-[ "$owns_session" -eq 1 ] && trap halcyra_cleanup EXIT
+halcyra_enter_session || exit 1
 
 timeout --kill-after=5 "$limit" wine "$@"
 status=$?

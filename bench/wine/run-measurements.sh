@@ -5,8 +5,11 @@
 # length always uses its own 30-frame pacer.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../scripts/wine-env.sh"
 [ $# -ge 1 ] || { echo "usage: run-measurements.sh WIN_BUILD_DIR [PACER.aad]" >&2; exit 2; }
 bench="$1/bench/wine"
+# One session for both runs, which find it through DISPLAY and WINEPREFIX.
+halcyra_enter_session || exit 1
 pacer_args=()
 [ $# -ge 2 ] && pacer_args=("$(winepath -w "$2" 2>/dev/null || echo "$2")")
 

@@ -12,11 +12,7 @@ demo_exe="$1/bench/wine/pacer_demo.exe"
 pacer="$2"
 output="$3"
 
-owns_session=0
-[ -z "${DISPLAY:-}" ] && owns_session=1
-halcyra_ensure_prefix || exit 1
-halcyra_ensure_display || exit 1
-[ "$owns_session" -eq 1 ] && trap halcyra_cleanup EXIT
+halcyra_enter_session || exit 1
 
 log="$(mktemp)"
 timeout --kill-after=5 60 wine "$demo_exe" "$(winepath -w "$pacer")" 12 1.5 >"$log" 2>&1 &
