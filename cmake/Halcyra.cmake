@@ -1,4 +1,8 @@
-# Shared build settings of both trees.
+# Shared build settings of both trees and of the icon generator's host project.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
 
 set(HALCYRA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
 set(HALCYRA_SANITIZERS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -7,9 +11,10 @@ if(WIN32)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 endif()
 
-# A library of code that also builds natively. In the native tree it comes
-# twice: NAME, optimised for tools and benchmarks, and NAME_checked, built with
-# AddressSanitizer and UndefinedBehaviorSanitizer for the unit tests.
+# A library of this project's code, built with its warnings. In the native
+# tree it comes twice: NAME, optimised for tools and benchmarks, and
+# NAME_checked, built with AddressSanitizer and UndefinedBehaviorSanitizer for
+# the unit tests.
 function(halcyra_library name)
   add_library(${name} STATIC ${ARGN})
   target_compile_options(${name} PRIVATE ${HALCYRA_WARNINGS})
@@ -20,6 +25,13 @@ function(halcyra_library name)
     target_link_options(${name}_checked PUBLIC ${HALCYRA_SANITIZERS})
     target_include_directories(${name}_checked PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
+endfunction()
+
+# An executable of this project's code, built with its warnings. The
+# arguments are those of add_executable, WIN32 included.
+function(halcyra_executable name)
+  add_executable(${name} ${ARGN})
+  target_compile_options(${name} PRIVATE ${HALCYRA_WARNINGS})
 endfunction()
 
 # Links a library target and, in the native tree, its checked twin to the
