@@ -14,8 +14,9 @@
 
 #include "AnimWnd.h"
 #include "BenchClock.h"
-#include "BenchWindows.h"
+#include "EngineResult.h"
 #include "SyntheticPacer.h"
+#include "TestWindows.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
   const SyntheticPacer file(120, kFrames);
   CAnimation pacer;
   TimedAnimWnd window;
-  if (pacer.Load(file.Path()) != 1 || !window.Create(GetModuleHandleA(nullptr))) {
+  if (pacer.Load(file.Path()) != engine_result::kDone || !window.Create(GetModuleHandleA(nullptr))) {
     std::printf("the pacer could not be set up\n");
     return 1;
   }
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
   // Every wait is bounded: twice the breaths asked for, plus the first one.
   const double deadline = WallMilliseconds() + formulaMs * static_cast<double>(2 * breaths + 2);
   while (window.breathStarts.size() < breaths + 1 && WallMilliseconds() < deadline) {
-    DispatchMessagesForAWhile();
+    DispatchMessagesForAWhile(100);
   }
   window.Stop();
 

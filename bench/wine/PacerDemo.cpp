@@ -9,7 +9,8 @@
 #include <cstdlib>
 
 #include "AnimWnd.h"
-#include "BenchWindows.h"
+#include "EngineResult.h"
+#include "TestWindows.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   const Backdrop backdrop(instance);
   CAnimation pacer;
   CAnimWnd window;
-  if (pacer.Load(argv[1]) != 1 || !window.Create(instance)) {
+  if (pacer.Load(argv[1]) != engine_result::kDone || !window.Create(instance)) {
     std::fprintf(stderr, "%s could not be shown\n", argv[1]);
     return 1;
   }
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
 
   const DWORD deadline = GetTickCount() + seconds * 1000;
   while (GetTickCount() < deadline) {
-    DispatchMessagesForAWhile();
+    DispatchMessagesForAWhile(100);
   }
   window.Stop();
   return 0;

@@ -13,11 +13,12 @@
 
 #include "AnimWnd.h"
 #include "BenchClock.h"
-#include "BenchWindows.h"
+#include "EngineResult.h"
 #include "EngineUtil.h"
 #include "HeapCallCounter.h"
 #include "Surface.h"
 #include "SyntheticPacer.h"
+#include "TestWindows.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ class BareLayeredWindow {
 
 // Heap calls the program makes over ticks calls of tick; false in counted when
 // the counter did not see a block of the engine's own.
-uint64_t HeapCallsOver(int ticks, void (*tick)(CAnimWnd&), CAnimWnd& window, bool& counted) {
+template <typename Tick>
+uint64_t HeapCallsOver(int ticks, Tick&& tick, bool& counted) {
   const HeapCallCounter counter;
   // The engine is not started, so recycling is off and every EngineAlloc
   // reaches the heap: one block proves the counter sees the engine's.
@@ -91,7 +93,7 @@ uint64_t HeapCallsOver(int ticks, void (*tick)(CAnimWnd&), CAnimWnd& window, boo
   EngineFree(EngineAlloc(64));
   counted = HeapCallCounter::Complete() && HeapCallCounter::Calls() - installed == 1;
   const uint64_t before = HeapCallCounter::Calls();
-  for (int i = 0; i < ticks; ++i) tick(window);
+  for (int i = 0; i < ticks; ++i) tick();
   return HeapCallCounter::Calls() - before;
 }
 
@@ -124,8 +126,7 @@ void MeasureAtScale(CAnimation& pacer, float scale) {
 
   bool counted = false;
   const int countedTicks = 4 * ticksPerBlock;
-  const uint64_t heapCalls = HeapCallsOver(
-      countedTicks, [](CAnimWnd& w) { w.Present(); }, window, counted);
+  const uint64_t heapCalls = HeapCallsOver(countedTicks, present, counted);
 
   std::printf("scale %.1f, window %d x %d, %d blocks of %d ticks each, taken in turn:\n", scale, width,
               height, kBlocks, ticksPerBlock);
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   }
   CAnimation pacer;
   const int loaded = pacer.Load(path);
-  if (loaded != 1) {
+  if (loaded != engine_result::kDone) {
     std::printf("%s did not load: %d\n", path, loaded);
     return 1;
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "FrameEncoder.h"
 #include "SyntheticPacerBytes.h"
 #include "TempFile.h"
 
@@ -25,8 +26,7 @@ class SyntheticPacer {
   static uint32_t DiscPixel(double distance, double radius) {
     const double coverage = std::fmin(1.0, std::fmax(0.0, radius - distance));
     const auto alpha = static_cast<uint32_t>(std::lround(230.0 * coverage));
-    const auto premultiplied = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
-    return alpha << 24 | premultiplied(0x30) << 16 | premultiplied(0xB0) << 8 | premultiplied(0xA8);
+    return PremultipliedPixel(0x30, 0xB0, 0xA8, static_cast<uint8_t>(alpha));
   }
 
   static std::vector<uint32_t> Disc(uint32_t size, uint32_t frame, uint32_t frameCount) {

@@ -28,20 +28,16 @@ LRESULT SliderPosition(HWND dialog) {
   return SendBounded(GetDlgItem(dialog, IDC_RATE_SLIDER), TBM_GETPOS, 0, 0);
 }
 
-class ChangeRateTest : public ::testing::Test {
+class ChangeRateTest : public RunningProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
-    // A store left by an earlier run starts at the first-run rate again.
+  // A store left by an earlier run starts at the first-run rate again.
+  void BeforeStart() override {
     keptRate_ = ReadStoreValue(kRateValue);
     WriteStoreValue(kRateValue, "7.5");
-    ASSERT_TRUE(program_.Start());
-    ASSERT_TRUE(WaitForOneMainFrame());
-    frame_ = WindowsTitled(kMainFrameTitle).front();
   }
 
   void TearDown() override {
-    if (program_.IsRunning() && !ExitProgram(program_, frame_)) program_.Kill();
+    RunningProgramTest::TearDown();
     if (keptRate_)
       WriteStoreValue(kRateValue, *keptRate_);
     else
@@ -65,8 +61,6 @@ class ChangeRateTest : public ::testing::Test {
     return dialog;
   }
 
-  HalcyraProcess program_;
-  HWND frame_ = nullptr;
   std::optional<std::string> keptRate_;
 };
 

@@ -1,15 +1,11 @@
 #include "HalcyraProcess.h"
 
+#include "PrivateInstall.h"
+
 namespace {
 std::string& ProgramPath() {
   static std::string path;
   return path;
-}
-
-// The program's own folder, so that it finds its Pacers folder as installed.
-std::string FolderOf(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 }  // namespace
 
@@ -17,36 +13,38 @@ void HalcyraProcess::SetProgramPath(const std::string& path) { ProgramPath() = p
 
 std::string HalcyraProcess::ProgramFolder() { return FolderOf(ProgramPath()); }
 
-HalcyraProcess::~HalcyraProcess() {
-  Kill();
-  if (info_.hThread != nullptr) CloseHandle(info_.hThread);
-  if (info_.hProcess != nullptr) CloseHandle(info_.hProcess);
-}
+HalcyraProcess::~HalcyraProcess() { Kill(); }
 
 bool HalcyraProcess::Start() {
-  if (info_.hProcess != nullptr) return false;
+  if (process_) return false;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string commandLine = "\"" + ProgramPath() + "\"";
+  // The program's own folder, so that it finds its Pacers folder as installed.
   const std::string folder = FolderOf(ProgramPath());
-  return CreateProcessA(ProgramPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &info_) != FALSE;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(ProgramPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      folder.c_str(), &startup, &info))
+    return false;
+  // Nothing waits on the main thread: only the process is kept.
+  const fw::ScopedHandle thread(info.hThread);
+  process_.Reset(info.hProcess);
+  return true;
 }
 
 bool HalcyraProcess::WaitForExit(DWORD milliseconds, DWORD& code) {
-  if (info_.hProcess == nullptr || WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0)
-    return false;
-  return GetExitCodeProcess(info_.hProcess, &code) != FALSE;
+  if (!process_ || WaitForSingleObject(process_.Get(), milliseconds) != WAIT_OBJECT_0) return false;
+  return GetExitCodeProcess(process_.Get(), &code) != FALSE;
 }
 
 bool HalcyraProcess::IsRunning() const {
-  return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+  return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
 }
 
 void HalcyraProcess::Kill() {
   if (!IsRunning()) return;
-  TerminateProcess(info_.hProcess, 99);
-  WaitForSingleObject(info_.hProcess, 5000);
+  TerminateProcess(process_.Get(), 99);
+  WaitForSingleObject(process_.Get(), 5000);
 }
 
 std::vector<HWND> WindowsTitled(const char* title) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Scoped.h"
+#include "WaitUntil.h"
+
 // Starts the real program and works it through window messages, as a user
 // would. Every wait is bounded.
 class HalcyraProcess {
@@ -27,19 +30,8 @@ class HalcyraProcess {
   void Kill();
 
  private:
-  PROCESS_INFORMATION info_{};
+  fw::ScopedHandle process_;
 };
 
 // Top-level windows of any process whose title is exactly title.
 std::vector<HWND> WindowsTitled(const char* title);
-
-// Polls until predicate holds or the time runs out.
-template <typename Predicate>
-bool WaitUntil(Predicate predicate, DWORD milliseconds) {
-  const ULONGLONG deadline = GetTickCount64() + milliseconds;
-  while (!predicate()) {
-    if (GetTickCount64() > deadline) return false;
-    Sleep(50);
-  }
-  return true;
-}

@@ -1,32 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "FrameWnd.h"
 #include "HalcyraProcess.h"
 #include "ProgramVocabulary.h"
 #include "UserActions.h"
 
 namespace {
 
-// The framework's own exit command, which closes the frame.
-constexpr UINT kAppExitCommand = 57665;
-
-class LifetimeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
-    ASSERT_TRUE(first_.Start());
-    ASSERT_TRUE(WaitForOneMainFrame());
-  }
-
-  HalcyraProcess first_;
-};
+// The first copy is the fixture's program.
+using LifetimeTest = RunningProgramTest;
 
 TEST_F(LifetimeTest, MainFrameIsHiddenAndTheExitCommandEndsTheProgramCleanly) {
-  const HWND frame = WindowsTitled(kMainFrameTitle).front();
-  EXPECT_FALSE(IsWindowVisible(frame));
+  EXPECT_FALSE(IsWindowVisible(frame_));
 
-  SendMessageA(frame, WM_COMMAND, kAppExitCommand, 0);
+  SendBounded(frame_, WM_COMMAND, fw::kAppExitCommand, 0);
   DWORD code = 1;
-  ASSERT_TRUE(first_.WaitForExit(kExitTimeoutMs, code));
+  ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
   EXPECT_EQ(code, 0u);
   EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
 }
@@ -37,11 +26,11 @@ TEST_F(LifetimeTest, ASecondCopyEndsAtOnceAndLeavesOne) {
   DWORD code = 1;
   ASSERT_TRUE(second.WaitForExit(kStartTimeoutMs, code));
   EXPECT_EQ(code, 0u);
-  EXPECT_TRUE(first_.IsRunning());
+  EXPECT_TRUE(program_.IsRunning());
   EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u);
 
-  SendMessageA(WindowsTitled(kMainFrameTitle).front(), WM_COMMAND, kAppExitCommand, 0);
-  ASSERT_TRUE(first_.WaitForExit(kExitTimeoutMs, code));
+  SendBounded(frame_, WM_COMMAND, fw::kAppExitCommand, 0);
+  ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
 }
 
 }  // namespace

@@ -2,22 +2,23 @@
 
 #include <windows.h>
 
-#include <vector>
+#include "Scoped.h"
 
-namespace {
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("\\/")); }
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
 
 std::vector<std::string> FilesMatching(const std::string& folder, const char* pattern) {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA found{};
-  const HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do names.emplace_back(found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
+  fw::ScopedFileSearch search((folder + "\\" + pattern).c_str());
+  if (!search.FoundAny()) return names;
+  do names.emplace_back(search.Found().cFileName);
+  while (search.Next());
   return names;
 }
 
+namespace {
 void DeleteFolder(const std::string& folder) {
   for (const std::string& name : FilesMatching(folder, "*")) {
     if (name == "." || name == "..") continue;

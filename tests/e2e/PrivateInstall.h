@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A copy of the installed program in a folder of its own: Halcyra.exe and its
 // pacers and thumbnails. The tests run the copy, so the settings files it
@@ -22,3 +23,10 @@ class PrivateInstall {
   std::string folder_;
   std::string programPath_;
 };
+
+// The folder part of a path, without its trailing backslash; "." for a bare
+// file name.
+std::string FolderOf(const std::string& path);
+
+// The names of the files in folder that match the wildcard pattern.
+std::vector<std::string> FilesMatching(const std::string& folder, const char* pattern);

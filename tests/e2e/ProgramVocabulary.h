@@ -2,17 +2,18 @@
 
 #include <windows.h>
 
+#include "FirstRunSettings.h"
+
 // What the end-to-end tests know the program by from outside: its windows,
 // its settings key, its tray callback, and how long it is given for each
-// step. The numbers its resource headers define are taken from there.
+// step. The numbers its resource headers define are taken from there; the
+// settings key is the one the Wine tests read.
 
 // The hidden main frame's title, trailing blanks included.
 inline constexpr char kMainFrameTitle[] = "Halcyra  ";
 inline constexpr char kPacerWindowClass[] = "HalcyraAnimWndCls";
 // The class of every popup menu, the tray menu among them.
 inline constexpr char kPopupMenuClass[] = "#32768";
-// Under HKEY_LOCAL_MACHINE.
-inline constexpr char kStoreKey[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
 // The tray icon's callback message: the mouse message arrives in lParam.
 inline constexpr UINT kTrayCallback = WM_USER + 20;
 

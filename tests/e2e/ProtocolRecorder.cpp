@@ -8,17 +8,21 @@
 #include <cstring>
 #include <string>
 
+#include "Scoped.h"
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   if (__argc != 3) return 2;
   const std::string record = __argv[1];
   const std::string partial = record + ".part";
-  const HANDLE file =
-      CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 1;
+  fw::ScopedHandle file(
+      CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (file.Get() == INVALID_HANDLE_VALUE) return 1;
   const char* address = __argv[2];
   DWORD written = 0;
-  const BOOL wrote = WriteFile(file, address, static_cast<DWORD>(std::strlen(address)), &written, nullptr);
-  CloseHandle(file);
+  const BOOL wrote =
+      WriteFile(file.Get(), address, static_cast<DWORD>(std::strlen(address)), &written, nullptr);
+  // Closed before the rename, which a file still open would refuse.
+  file.Reset();
   // Renamed when complete, so a reader never sees half an address.
   if (!wrote || !MoveFileExA(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING)) return 1;
   return 0;

@@ -3,68 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "FirstRunSettings.h"
 #include "HalcyraProcess.h"
+#include "PacerSettingText.h"
+#include "PrivateInstall.h"
 #include "ProgramVocabulary.h"
 #include "UserActions.h"
 
 namespace {
-
-constexpr char kMissing[] = "<missing>";
-
-// Every value a first run writes but AppPath, with its text.
-const std::vector<std::pair<const char*, const char*>> kFirstRunTexts = {
-    {"LastPacerRun", "long blue bar.aad"},
-    {"Opacity", "50"},
-    {"PosnX", "50"},
-    {"PosnY", "100"},
-    {"ScaleX", "100"},
-    {"ScaleY", "100"},
-    {"MaintainAspect", "1"},
-    {"Bpm", "7.5"},
-    {"Inhale", "50"},
-    {"Exhale", "50"},
-    {"PauseIn", "0.0"},
-    {"PauseEx", "0.0"},
-    {"DisplayGreeting", "1"},
-    {"YSM_Inhale", "50"},
-    {"YSM_Exhale", "50"},
-    {"YSM_PauseIn", "0.0"},
-    {"YSM_PauseEx", "0.0"},
-    {"MC_Inhale", "40"},
-    {"MC_Exhale", "60"},
-    {"MC_PauseIn", "0.0"},
-    {"MC_PauseEx", "0.0"},
-    {"EC_Inhale", "30"},
-    {"EC_Exhale", "70"},
-    {"EC_PauseIn", "5.0"},
-    {"EC_PauseEx", "0.0"},
-    {"RM_Inhale", "50"},
-    {"RM_Exhale", "50"},
-    {"RM_PauseIn", "0.0"},
-    {"RM_PauseEx", "0.0"},
-};
-
-std::string PacerSetting(const std::string& iniPath, const char* key) {
-  char text[256] = {};
-  GetPrivateProfileStringA("PacerSettings", key, kMissing, text, sizeof text, iniPath.c_str());
-  return text;
-}
-
-std::set<std::string> SettingsFilesIn(const std::string& folder) {
-  std::set<std::string> names;
-  WIN32_FIND_DATAA found = {};
-  const HANDLE search = FindFirstFileA((folder + "\\*.ini").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do names.insert(found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  return names;
-}
 
 // Each test starts the shipped program on a store without the settings key
 // and a Pacers folder without settings files.
@@ -72,14 +21,14 @@ class StartupPacerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
-    for (const std::string& name : SettingsFilesIn(pacersFolder_))
+    for (const std::string& name : FilesMatching(pacersFolder_, "*.ini"))
       ASSERT_TRUE(DeleteFileA((pacersFolder_ + "\\" + name).c_str())) << name;
     DeleteStore();
   }
 
   // Starts the program and waits for its pacer to show.
   [[nodiscard]] bool StartUntilThePacerPlays(HalcyraProcess& program) {
-    return program.Start() && WaitForOneMainFrame() &&
+    return program.Start() && WaitForOneMainFrame() != nullptr &&
            WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs);
   }
   void Exit(HalcyraProcess& program) {

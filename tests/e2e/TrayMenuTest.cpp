@@ -12,8 +12,9 @@
 #include "CommandIds.h"
 #include "HalcyraProcess.h"
 #include "ProductAddresses.h"
+#include "ProgramFolder.h"
 #include "ProgramVocabulary.h"
-#include "ScopedKey.h"
+#include "RegistryKey.h"
 #include "TrayResourceIds.h"
 #include "UserActions.h"
 
@@ -27,23 +28,14 @@ constexpr int kSendToFriend = 1;
 constexpr int kGoToWebsite = 8;
 constexpr int kExit = 9;
 
-std::string FolderOfThisProgram() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 // Makes the recorder the shell's "open" command of one protocol in the test
 // prefix, and puts the previous command back when the test ends.
 class ProtocolRecording {
  public:
   ProtocolRecording(const std::string& protocol, const std::string& command)
       : keyPath_(protocol + "\\shell\\open\\command") {
-    ScopedKey key;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, keyPath_.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
-                        key.Receive(), nullptr) != ERROR_SUCCESS)
-      return;
+    const CRegistryKey key = CRegistryKey::Create(HKEY_CLASSES_ROOT, keyPath_.c_str());
+    if (!key) return;
     char previous[1024] = {};
     DWORD size = sizeof previous;
     DWORD type = 0;
@@ -57,9 +49,8 @@ class ProtocolRecording {
   }
   ~ProtocolRecording() {
     if (!registered_) return;
-    ScopedKey key;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath_.c_str(), 0, KEY_WRITE, key.Receive()) != ERROR_SUCCESS)
-      return;
+    const CRegistryKey key = CRegistryKey::Open(HKEY_CLASSES_ROOT, keyPath_.c_str(), KEY_WRITE);
+    if (!key) return;
     if (hadPrevious_)
       RegSetValueExA(key.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(previous_.c_str()),
                      static_cast<DWORD>(previous_.size() + 1));
@@ -88,10 +79,15 @@ bool TrayIconExists(HWND frame) {
   return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
 }
 
-class TrayMenuTest : public ::testing::Test {
+class TrayMenuTest : public RunningProgramTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
+    ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
+    // The frame gets its title before start-up adds the icon.
+    ASSERT_TRUE(WaitUntil([this] { return TrayIconExists(frame_); }, kStartTimeoutMs));
+  }
+
+  void BeforeStart() override {
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     recordFile_ = std::string(temp) + "halcyra-e2e-shell-open.txt";
@@ -102,15 +98,10 @@ class TrayMenuTest : public ::testing::Test {
       recordings_.push_back(std::make_unique<ProtocolRecording>(protocol, command));
       ASSERT_TRUE(recordings_.back()->Registered()) << protocol;
     }
-    ASSERT_TRUE(program_.Start());
-    ASSERT_TRUE(WaitForOneMainFrame());
-    frame_ = WindowsTitled(kMainFrameTitle).front();
-    // The frame gets its title before start-up adds the icon.
-    ASSERT_TRUE(WaitUntil([this] { return TrayIconExists(frame_); }, kStartTimeoutMs));
   }
 
   void TearDown() override {
-    if (program_.IsRunning() && !ExitProgram(program_, frame_)) program_.Kill();
+    RunningProgramTest::TearDown();
     DeleteFileA(recordFile_.c_str());
   }
 
@@ -128,8 +119,6 @@ class TrayMenuTest : public ::testing::Test {
 
   std::string recordFile_;
   std::vector<std::unique_ptr<ProtocolRecording>> recordings_;
-  HalcyraProcess program_;
-  HWND frame_ = nullptr;
 };
 
 TEST_F(TrayMenuTest, ExitFromTheMenuRemovesTheIconAndEndsTheProgram) {
@@ -146,9 +135,9 @@ TEST_F(TrayMenuTest, ExitFromTheMenuRemovesTheIconAndEndsTheProgram) {
 }
 
 TEST_F(TrayMenuTest, TheFrameMenusTrayIconCommandsRemoveAndAddTheIcon) {
-  SendMessageA(frame_, WM_COMMAND, command::kRemoveTrayIcon, 0);
+  SendBounded(frame_, WM_COMMAND, command::kRemoveTrayIcon, 0);
   EXPECT_FALSE(TrayIconExists(frame_));
-  SendMessageA(frame_, WM_COMMAND, command::kAddTrayIcon, 0);
+  SendBounded(frame_, WM_COMMAND, command::kAddTrayIcon, 0);
   EXPECT_TRUE(TrayIconExists(frame_)) << "the image is kept, so the icon can come back";
   EXPECT_TRUE(program_.IsRunning());
 }

@@ -2,11 +2,28 @@
 
 #include "CommandIds.h"
 #include "ProgramVocabulary.h"
-#include "ScopedKey.h"
+#include "RegistryKey.h"
 #include "TrayResourceIds.h"
 
-bool WaitForOneMainFrame() {
-  return WaitUntil([] { return WindowsTitled(kMainFrameTitle).size() == 1; }, kStartTimeoutMs);
+namespace {
+// A key pressed and released, as the keyboard posts them.
+void PressKey(HWND window, WPARAM key) {
+  PostMessageA(window, WM_KEYDOWN, key, 1);
+  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+}  // namespace
+
+HWND WaitForOneMainFrame() {
+  HWND frame = nullptr;
+  WaitUntil(
+      [&frame] {
+        const std::vector<HWND> frames = WindowsTitled(kMainFrameTitle);
+        if (frames.size() != 1) return false;
+        frame = frames.front();
+        return true;
+      },
+      kStartTimeoutMs);
+  return frame;
 }
 
 HWND VisibleWindowOfClass(const char* className) {
@@ -33,11 +50,6 @@ LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
-void PressKey(HWND window, WPARAM key) {
-  PostMessageA(window, WM_KEYDOWN, key, 1);
-  PostMessageA(window, WM_KEYUP, key, 0xC0000001);
-}
-
 HWND OpenTrayMenu(HWND frame) {
   PostMessageA(frame, kTrayCallback, IDI_HALCYRA, WM_RBUTTONUP);
   HWND menu = nullptr;
@@ -57,9 +69,9 @@ bool ExitProgram(HalcyraProcess& program, HWND frame) {
 }
 
 std::optional<std::string> ReadStoreValue(const char* name) {
-  ScopedKey key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_QUERY_VALUE, key.Receive()) != ERROR_SUCCESS)
-    return std::nullopt;
+  const CRegistryKey key = CRegistryKey::Open(HKEY_LOCAL_MACHINE, kSettingsKeyPath, KEY_QUERY_VALUE);
+  if (!key) return std::nullopt;
+  // Only a text value counts, and the zero after it is the buffer's own.
   char text[256] = {};
   DWORD size = sizeof text - 1;
   DWORD type = REG_NONE;
@@ -71,16 +83,12 @@ std::optional<std::string> ReadStoreValue(const char* name) {
 }
 
 void WriteStoreValue(const char* name, const std::string& text) {
-  ScopedKey key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_SET_VALUE, key.Receive()) != ERROR_SUCCESS) return;
-  RegSetValueExA(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                 static_cast<DWORD>(text.size()));
+  CRegistryKey::Open(HKEY_LOCAL_MACHINE, kSettingsKeyPath, KEY_SET_VALUE).WriteText(name, text);
 }
 
 void DeleteStoreValue(const char* name) {
-  ScopedKey key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kStoreKey, 0, KEY_SET_VALUE, key.Receive()) != ERROR_SUCCESS) return;
-  RegDeleteValueA(key.Get(), name);
+  const CRegistryKey key = CRegistryKey::Open(HKEY_LOCAL_MACHINE, kSettingsKeyPath, KEY_SET_VALUE);
+  if (key) RegDeleteValueA(key.Get(), name);
 }
 
-void DeleteStore() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kStoreKey); }
+void DeleteStore() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKeyPath); }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <optional>
 #include <string>
 
 #include "HalcyraProcess.h"
+#include "ProgramVocabulary.h"
 
 // What the tests do to the running program from outside, as a user (or a
 // registry editor) would. Every step is bounded by the program's timeouts.
 
-// True once exactly one main frame is there, within the start timeout.
-[[nodiscard]] bool WaitForOneMainFrame();
+// The main frame once exactly one is there, within the start timeout; none
+// otherwise.
+HWND WaitForOneMainFrame();
 
 // The first visible top-level window of the class, or none.
 HWND VisibleWindowOfClass(const char* className);
@@ -19,9 +22,6 @@ HWND VisibleWindowOfClass(const char* className);
 // The other process's windows answer sent messages within the send timeout,
 // or the message is given up; 0 then.
 LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// A key pressed and released, as the keyboard posts them.
-void PressKey(HWND window, WPARAM key);
 
 // Right-clicks the tray icon, as the shell reports it, and waits for the
 // menu; none when it did not open in time.
@@ -40,3 +40,26 @@ void WriteStoreValue(const char* name, const std::string& text);
 void DeleteStoreValue(const char* name);
 // Removes the settings key, so that the next start is a first run.
 void DeleteStore();
+
+// Each test starts the program, once no other copy runs, and has its main
+// frame; the program is ended by its Exit command after the test, or by force
+// when that fails. A subclass prepares the store or the registry in
+// BeforeStart.
+class RunningProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
+    ASSERT_NO_FATAL_FAILURE(BeforeStart());
+    ASSERT_TRUE(program_.Start());
+    frame_ = WaitForOneMainFrame();
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override {
+    if (program_.IsRunning() && !ExitProgram(program_, frame_)) program_.Kill();
+  }
+
+  virtual void BeforeStart() {}
+
+  HalcyraProcess program_;
+  HWND frame_ = nullptr;
+};

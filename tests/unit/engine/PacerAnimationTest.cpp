@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <vector>
 
 #include "MemoryStream.h"
 #include "PacerAnimation.h"
 #include "PacerBytes.h"
+#include "TempFilePosix.h"
 
 namespace {
 
@@ -114,19 +112,14 @@ TEST_F(PacerAnimationTest, SizesWhoseByteCountDoesNotFit32BitsGetNoFrameBuffer) 
 }
 
 TEST(PacerAnimationFileTest, LoadFramesReadsAFileAndReportsOneThatDidNotOpen) {
-  char name[] = "/tmp/halcyra-pacer-XXXXXX";
-  const int descriptor = mkstemp(name);
-  ASSERT_GE(descriptor, 0);
-  close(descriptor);
-  const std::vector<unsigned char> bytes = SolidFrames({kRed});
-  std::ofstream(name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  const TempFile file;
+  file.Write(SolidFrames({kRed}));
 
   CPacerAnimation pacer;
-  EXPECT_EQ(pacer.LoadFrames(name), engine_result::kDone);
+  EXPECT_EQ(pacer.LoadFrames(file.Path()), engine_result::kDone);
   EXPECT_EQ(pacer.FrameCount(), 1u);
-  std::remove(name);
-  EXPECT_EQ(pacer.LoadFrames(name), engine_result::kPacerFileDidNotOpen);
+  std::remove(file.Path());
+  EXPECT_EQ(pacer.LoadFrames(file.Path()), engine_result::kPacerFileDidNotOpen);
   EXPECT_EQ(pacer.FrameCount(), 1u);
   EXPECT_EQ(pacer.Width(), 2u);
 }

@@ -2,12 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <string>
-#include <unistd.h>
 
 #include "EngineUtil.h"
 #include "MemoryStream.h"
+#include "TempFilePosix.h"
 
 namespace {
 
@@ -50,36 +48,29 @@ TEST(StreamTest, ReadBlockRefusesSizesWhoseRoundingWouldOverflow) {
   EXPECT_EQ(stream.Tell(), 0u);
 }
 
+// Each test starts from a file holding "abcd".
 class DiskFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char name[] = "/tmp/halcyra-diskfile-XXXXXX";
-    const int descriptor = mkstemp(name);
-    ASSERT_GE(descriptor, 0);
-    close(descriptor);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary) << "abcd";
-  }
-  void TearDown() override { std::remove(path_.c_str()); }
-  std::string path_;
+  void SetUp() override { file_.Write({'a', 'b', 'c', 'd'}); }
+  const TempFile file_;
 };
 
 TEST_F(DiskFileTest, AppendModeWritesAtTheEnd) {
   CDiskFile file;
-  ASSERT_EQ(file.Open(path_.c_str(), CDiskFile::kAppend), engine_result::kDone);
+  ASSERT_EQ(file.Open(file_.Path(), CDiskFile::kAppend), engine_result::kDone);
   EXPECT_EQ(file.Write("wxyz", 4), engine_result::kDone);
   EXPECT_EQ(file.Size(), 8u);
 }
 
 TEST_F(DiskFileTest, ModesOpenCreateOrEmptyAsTheyShould) {
   CDiskFile file;
-  ASSERT_EQ(file.Open(path_.c_str(), CDiskFile::kWriteNew), engine_result::kDone);
+  ASSERT_EQ(file.Open(file_.Path(), CDiskFile::kWriteNew), engine_result::kDone);
   EXPECT_EQ(file.Size(), 0u);
   file.Close();
-  std::remove(path_.c_str());
-  EXPECT_EQ(file.Open(path_.c_str(), CDiskFile::kRead), engine_result::kFileError);
-  EXPECT_EQ(file.Open(path_.c_str(), 7), engine_result::kFileError);
-  ASSERT_EQ(file.Open(path_.c_str(), CDiskFile::kReadWrite), engine_result::kDone);
+  std::remove(file_.Path());
+  EXPECT_EQ(file.Open(file_.Path(), CDiskFile::kRead), engine_result::kFileError);
+  EXPECT_EQ(file.Open(file_.Path(), 7), engine_result::kFileError);
+  ASSERT_EQ(file.Open(file_.Path(), CDiskFile::kReadWrite), engine_result::kDone);
   EXPECT_EQ(file.Write("12345678", 8), engine_result::kDone);
   file.Seek(0, CStream::kFromStart);
   EXPECT_EQ(file.ReadBE32(), 0x31323334u);

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "PacerTestSupport.h"
+#include "Scoped.h"
+#include "TestWindows.h"
 
 namespace {
 
@@ -19,10 +21,8 @@ class PacerApplyTest : public PacerAppTest {
   int RedOnScreen() const {
     RECT rect = {};
     GetWindowRect(PacerWindow(), &rect);
-    const HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, rect.left + 1, rect.top + 1);
-    ReleaseDC(nullptr, screen);
-    return GetRValue(pixel);
+    const fw::ScopedGetDC screen(nullptr);
+    return GetRValue(GetPixel(screen.Get(), rect.left + 1, rect.top + 1));
   }
   // The red the screen shows once the display has taken the window's new
   // content, which it does while messages are handled; red is then wanted.
@@ -30,8 +30,7 @@ class PacerApplyTest : public PacerAppTest {
     const ULONGLONG deadline = GetTickCount64() + 2000;
     int red = RedOnScreen();
     while (red != wanted && GetTickCount64() < deadline) {
-      MSG message = {};
-      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+      DispatchWaitingMessages();
       Sleep(20);
       red = RedOnScreen();
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PacerTestSupport.h"
+#include "Scoped.h"
 
 namespace {
 
@@ -107,11 +108,12 @@ TEST_F(PacerCatalogueTest, AnUnwritableSettingsFileWithoutTheNameTakesTheStoresA
   SetFileAttributesA(iniPath.c_str(), FILE_ATTRIBUTE_READONLY);
   // Read-only does not stop a process with every right (Wine run as root), a
   // reader that shares no writing does.
-  const HANDLE reader = CreateFileA(iniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  StartUp();
-  CloseHandle(reader);
+  {
+    const fw::ScopedHandle reader(CreateFileA(iniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_NE(reader.Get(), INVALID_HANDLE_VALUE);
+    StartUp();
+  }
 
   EXPECT_TRUE(app.running);
   EXPECT_EQ(app.opacity, 500);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Scoped.h"
 #include "SyntheticPacerBytes.h"
+#include "WholeFile.h"
 
 // A Pacers folder of its own for one test, under the temporary folder, with
 // small pacers written into it; it goes with everything in it.
@@ -44,33 +46,25 @@ class PacerTestFolder {
     WriteFile(name, std::string(bytes.begin(), bytes.end()));
   }
   void WriteFile(const std::string& name, const std::string& bytes) const {
-    const HANDLE file = CreateFileA(FilePath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    WriteWholeFile(FilePath(name).c_str(), bytes.data(), bytes.size());
   }
   std::string ReadFile(const std::string& name) const {
-    const HANDLE file = CreateFileA(FilePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    std::string bytes(GetFileSize(file, nullptr), '\0');
+    const fw::ScopedHandle file(CreateFileA(FilePath(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) return {};
+    std::string bytes(GetFileSize(file.Get(), nullptr), '\0');
     DWORD read = 0;
-    ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
+    ::ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
     return bytes;
   }
 
   std::vector<std::string> FileNames() const {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    const HANDLE search = FindFirstFileA(FilePath("*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      const std::string name = found.cFileName;
+    fw::ScopedFileSearch search(FilePath("*").c_str());
+    for (bool found = search.FoundAny(); found; found = search.Next()) {
+      const std::string name = search.Found().cFileName;
       if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
+    }
     return names;
   }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HalcyraApp.h"
+#include "PacerSettingText.h"
 #include "PacerTestFolder.h"
 #include "SettingsRegistry.h"
 
@@ -16,13 +17,6 @@
 inline std::string SettingsValue(const char* name) {
   const std::optional<StoredValue> value = StoredSetting(HKEY_LOCAL_MACHINE, name);
   return value ? value->bytes : "<missing>";
-}
-
-// A key of a pacer's settings file; "<missing>" when it is not there.
-inline std::string PacerSetting(const std::string& iniPath, const char* key) {
-  char text[256] = {};
-  GetPrivateProfileStringA("PacerSettings", key, "<missing>", text, sizeof text, iniPath.c_str());
-  return text;
 }
 
 // Message boxes shown on this thread while it lives: each is noted and closed

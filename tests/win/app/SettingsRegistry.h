@@ -7,11 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "FirstRunSettings.h"
 #include "RegistryKey.h"
 
 // The settings key as the registry itself holds it, read and written past the
 // program's store, so that a test sees exactly what the program wrote.
-inline constexpr char kSettingsKeyPath[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
 
 // Removes the settings key from both hives, so that the next read of the
 // store is a first run.

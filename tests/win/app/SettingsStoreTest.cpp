@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "FirstRunSettings.h"
 #include "HalcyraApp.h"
 #include "SettingsRegistry.h"
 #include "SettingsStore.h"
@@ -32,6 +33,13 @@ std::map<std::string, StoredValue> AllValues(HKEY root) {
 
 StoredValue Text(const std::string& text) { return StoredValue{REG_SZ, text}; }
 
+// Loads the settings as the program installed in C:\Apps\Halcyra does at its
+// start; without a settings key, that is a first run.
+void LoadAsInstalled(CHalcyraApp& app) {
+  app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
+  app.LoadSettings();
+}
+
 // As the machine-wide hive is for a standard user: readable, but it can be
 // neither created nor opened for writing.
 class WriteRefusingHive : public CSettingsHive {
@@ -56,48 +64,16 @@ class SettingsTest : public ::testing::Test {
   // A first run, as at a start on a new machine.
   static void RunFirstStart() {
     CHalcyraApp app;
-    app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
-    app.LoadSettings();
+    LoadAsInstalled(app);
   }
 };
 
 TEST_F(SettingsTest, AFirstStartWritesEveryValueWithItsFirstRunTextAndReadsThemBack) {
   CHalcyraApp app;
-  app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
-  app.LoadSettings();
+  LoadAsInstalled(app);
 
-  const std::map<std::string, StoredValue> expected = {
-      {"LastPacerRun", Text("long blue bar.aad")},
-      {"Opacity", Text("50")},
-      {"PosnX", Text("50")},
-      {"PosnY", Text("100")},
-      {"ScaleX", Text("100")},
-      {"ScaleY", Text("100")},
-      {"MaintainAspect", Text("1")},
-      {"Bpm", Text("7.5")},
-      {"Inhale", Text("50")},
-      {"Exhale", Text("50")},
-      {"PauseIn", Text("0.0")},
-      {"PauseEx", Text("0.0")},
-      {"DisplayGreeting", Text("1")},
-      {"YSM_Inhale", Text("50")},
-      {"YSM_Exhale", Text("50")},
-      {"YSM_PauseIn", Text("0.0")},
-      {"YSM_PauseEx", Text("0.0")},
-      {"MC_Inhale", Text("40")},
-      {"MC_Exhale", Text("60")},
-      {"MC_PauseIn", Text("0.0")},
-      {"MC_PauseEx", Text("0.0")},
-      {"EC_Inhale", Text("30")},
-      {"EC_Exhale", Text("70")},
-      {"EC_PauseIn", Text("5.0")},
-      {"EC_PauseEx", Text("0.0")},
-      {"RM_Inhale", Text("50")},
-      {"RM_Exhale", Text("50")},
-      {"RM_PauseIn", Text("0.0")},
-      {"RM_PauseEx", Text("0.0")},
-      {"AppPath", Text("C:\\Apps\\Halcyra")},
-  };
+  std::map<std::string, StoredValue> expected = {{"AppPath", Text("C:\\Apps\\Halcyra")}};
+  for (const auto& [name, text] : kFirstRunTexts) expected[name] = Text(text);
   // The stored bytes are the text alone, without a terminating zero.
   EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), expected);
   EXPECT_FALSE(SettingsKeyExists(HKEY_CURRENT_USER));
@@ -125,8 +101,7 @@ TEST_F(SettingsTest, AMissingOpacityRewritesEveryValueButOtherMissingValuesAreOn
   Delete("Opacity");
   {
     CHalcyraApp app;
-    app.exePath = "C:\\Apps\\Halcyra\\Halcyra.exe";
-    app.LoadSettings();
+    LoadAsInstalled(app);
     EXPECT_EQ(app.bpm, 750);
     EXPECT_EQ(app.pacerName, "long blue bar.aad");
   }

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "ProgramFolder.h"
 #include "ShellActions.h"
+#include "WaitUntil.h"
 
 namespace {
 
@@ -11,24 +13,12 @@ constexpr DWORD kStartTimeoutMs = 10000;
 // How long a copy that must not run is given to show up anyway.
 constexpr DWORD kNoStartWaitMs = 3000;
 
-std::string FolderOfThisProgram() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string program = path;
-  return program.substr(0, program.find_last_of('\\') + 1);
-}
-
 bool FileExists(const std::string& path) {
   return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool AppearsWithin(const std::string& path, DWORD milliseconds) {
-  const ULONGLONG deadline = GetTickCount64() + milliseconds;
-  while (!FileExists(path)) {
-    if (GetTickCount64() > deadline) return false;
-    Sleep(50);
-  }
-  return true;
+  return WaitUntil([&path] { return FileExists(path); }, milliseconds);
 }
 
 // Three folders, with blanks in their names, that can each hold a copy of

@@ -6,21 +6,12 @@
 #include "CommandIds.h"
 #include "MainFrame.h"
 #include "RecordingApp.h"
+#include "Scoped.h"
+#include "TestWindows.h"
 #include "TrayIcon.h"
 #include "TrayResourceIds.h"
 
 namespace {
-
-constexpr UINT kTrayNotify = WM_USER + 20;
-
-// Takes every message that is waiting for this thread and dispatches it.
-void DispatchWaitingMessages() {
-  MSG message{};
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
 
 bool MessageIsWaitingFor(HWND window) {
   MSG message{};
@@ -60,10 +51,9 @@ TEST(TrayIconTest, IconHoldsA16And32PixelImageOfAtLeast256Colours) {
     EXPECT_EQ(entry.width, side);
     EXPECT_EQ(entry.height, side);
     EXPECT_GE(entry.bitCount, 8) << side;
-    const auto image = static_cast<HICON>(
-        LoadImageA(module, MAKEINTRESOURCEA(IDI_HALCYRA), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
-    EXPECT_NE(image, nullptr) << side;
-    if (image != nullptr) DestroyIcon(image);
+    const fw::ScopedIcon image(static_cast<HICON>(
+        LoadImageA(module, MAKEINTRESOURCEA(IDI_HALCYRA), IMAGE_ICON, side, side, LR_DEFAULTCOLOR)));
+    EXPECT_NE(image.Get(), nullptr) << side;
   }
 }
 
@@ -92,10 +82,10 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
                 command::kSpecialModes == 32806 && command::kHowToBreathe == 32780 &&
                 command::kAbout == 57664 && command::kGoToWebsite == 32781 && command::kExitProgram == 1044);
 
-  const HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU));
-  ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(GetMenuItemCount(menu), 1);
-  const HMENU popup = GetSubMenu(menu, 0);
+  const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
+  ASSERT_NE(menu.Get(), nullptr);
+  ASSERT_EQ(GetMenuItemCount(menu.Get()), 1);
+  const HMENU popup = GetSubMenu(menu.Get(), 0);
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(expected)));
   for (UINT position = 0; position < std::size(expected); ++position) {
@@ -116,7 +106,6 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
     }
     EXPECT_EQ(item.hSubMenu, nullptr) << position;
   }
-  DestroyMenu(menu);
 }
 
 // The frame, hidden, with an application object that records the commands
@@ -136,11 +125,10 @@ class MainFrameTest : public ::testing::Test {
     if (IsWindow(window_)) DestroyWindow(window_);
     DispatchWaitingMessages();
     // The frame's destruction asked the loop to end; no later test has a loop to end.
-    MSG quit{};
-    PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    TakeQuitCode();
   }
 
-  LRESULT Notify(LPARAM mouseMessage) { return SendMessageA(window_, kTrayNotify, 128, mouseMessage); }
+  LRESULT Notify(LPARAM mouseMessage) { return SendMessageA(window_, WM_TRAYNOTIFY, 128, mouseMessage); }
 
   RecordingApp app_;
   CMainFrame frame_;
@@ -158,7 +146,7 @@ TEST_F(MainFrameTest, TrayRecordsAreTheSmallestFormAndTheShellTakesThem) {
   EXPECT_EQ(added.hWnd, window);
   EXPECT_EQ(added.uID, 128u);
   EXPECT_EQ(added.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
-  EXPECT_EQ(added.uCallbackMessage, kTrayNotify);
+  EXPECT_EQ(added.uCallbackMessage, WM_TRAYNOTIFY);
   EXPECT_NE(added.hIcon, nullptr) << "icon 128 loads at 16 x 16";
   EXPECT_STREQ(added.szTip, "");
 

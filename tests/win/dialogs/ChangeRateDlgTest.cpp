@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "ChangeRateDlg.h"
-#include "CommandIds.h"
 #include "ChangeRateIds.h"
+#include "CommandIds.h"
 #include "FrameWnd.h"
+#include "Scoped.h"
+#include "TestWindows.h"
 #include "WinApp.h"
 
 namespace {
@@ -113,8 +115,7 @@ class ChangeRateDialogTest : public ::testing::Test {
   void TearDown() override {
     if (frame.GetSafeHwnd() != nullptr) DestroyWindow(frame.GetSafeHwnd());
     // The frame's end posts the quit message, which would end the next modal loop.
-    MSG message{};
-    while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    while (TakeQuitCode() != kNoQuitCode) {
     }
   }
 
@@ -158,11 +159,11 @@ TEST_F(ChangeRateDialogTest, OpensCentredWithTheRateShownTheSliderAtItAndTheHead
     GetObjectA(dialogFont, sizeof dialogLog, &dialogLog);
     GetObjectA(headingFont, sizeof headingLog, &headingLog);
     TEXTMETRICA metrics{};
-    const HDC dc = GetDC(window);
-    const HGDIOBJ previous = SelectObject(dc, dialogFont);
-    GetTextMetricsA(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
+    {
+      const fw::ScopedGetDC dc(window);
+      const fw::ScopedSelectObject selected(dc.Get(), dialogFont);
+      GetTextMetricsA(dc.Get(), &metrics);
+    }
     EXPECT_EQ(headingLog.lfWeight, 600);
     EXPECT_EQ(headingLog.lfHeight, metrics.tmHeight + 1);
     EXPECT_STREQ(headingLog.lfFaceName, dialogLog.lfFaceName);

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
-#include <memory>
 #include <vector>
 
 #include "Animation.h"
 #include "PacerBytes.h"
+#include "Scoped.h"
 #include "TempFile.h"
 
 namespace {
@@ -15,36 +16,20 @@ constexpr uint32_t kHalfOrange = 0x80604010;
 constexpr uint32_t kOpaqueTeal = 0xFF11AA99;
 constexpr uint32_t kUntouched = 0x5A5A5A5A;
 
-struct DeleteDc {
-  void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct DeleteGdiObject {
-  void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-
 // A 32-bit top-down DIB section in a memory DC, so the test can read back
 // exactly what was drawn, alpha included.
 class DibTarget {
  public:
-  DibTarget(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = static_cast<uint32_t*>(bits);
-    previous_ = SelectObject(dc_.get(), bitmap_.get());
+  DibTarget(int width, int height)
+      : width_(width),
+        height_(height),
+        dc_(CreateCompatibleDC(nullptr)),
+        bitmap_(CreateTopDownDib(dc_.Get(), width, height, &bits_)),
+        selected_(dc_.Get(), bitmap_.Get()) {
     Fill(kUntouched);
   }
-  ~DibTarget() { SelectObject(dc_.get(), previous_); }
-  DibTarget(const DibTarget&) = delete;
-  DibTarget& operator=(const DibTarget&) = delete;
 
-  HDC Dc() const { return dc_.get(); }
+  HDC Dc() const { return dc_.Get(); }
   void Fill(uint32_t pixel) {
     GdiFlush();
     std::fill(bits_, bits_ + width_ * height_, pixel);
@@ -55,12 +40,28 @@ class DibTarget {
   }
 
  private:
+  static HBITMAP CreateTopDownDib(HDC dc, int width, int height, uint32_t** bits) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    *bits = static_cast<uint32_t*>(pixels);
+    return bitmap;
+  }
+
   int width_;
   int height_;
-  std::unique_ptr<HDC__, DeleteDc> dc_;
-  std::unique_ptr<HBITMAP__, DeleteGdiObject> bitmap_;
-  HGDIOBJ previous_ = nullptr;
+  // Declared before the bitmap, whose creation sets it.
   uint32_t* bits_ = nullptr;
+  fw::ScopedMemoryDC dc_;
+  fw::ScopedBitmap bitmap_;
+  // Put back before the bitmap is deleted and the DC with it.
+  fw::ScopedSelectObject selected_;
 };
 
 // A 2 x 1 pacer: frame 0 orange then teal, frame 1 teal then orange.
@@ -122,10 +123,9 @@ TEST_F(AnimationTest, LoadReportsFilesThatAreMissingOrNotPacers) {
 
 TEST_F(AnimationTest, LoadOfAFileHeldOpenElsewhereFails) {
   file_.Write(TwoFramePacer());
-  const HANDLE held = CreateFileA(file_.Path(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const fw::ScopedHandle held(CreateFileA(file_.Path(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_NE(held.Get(), INVALID_HANDLE_VALUE);
   EXPECT_EQ(animation_.Load(file_.Path()), engine_result::kPacerFileDidNotOpen);
-  CloseHandle(held);
 }
 
 TEST_F(AnimationTest, AFrameTooLargeToDrawKeepsItsFramesButAnswersZero) {

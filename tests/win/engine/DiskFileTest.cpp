@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineUtil.h"
+#include "Scoped.h"
 #include "TempFile.h"
 
 namespace {
@@ -64,10 +65,9 @@ TEST_F(DiskFileTest, AnOpenFileIsNotShared) {
     CDiskFile second;
     EXPECT_EQ(second.Open(file_.Path(), mode), engine_result::kFileError) << mode;
   }
-  const HANDLE other = CreateFileA(file_.Path(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                   OPEN_EXISTING, 0, nullptr);
-  EXPECT_EQ(other, INVALID_HANDLE_VALUE) << "another process's open fails the same way";
-  if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
+  const fw::ScopedHandle other(CreateFileA(file_.Path(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+  EXPECT_EQ(other.Get(), INVALID_HANDLE_VALUE) << "another process's open fails the same way";
 }
 
 }  // namespace

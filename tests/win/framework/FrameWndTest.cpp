@@ -4,16 +4,12 @@
 
 #include "FrameWnd.h"
 #include "RecordingApp.h"
+#include "TestWindows.h"
 #include "WinApp.h"
 
 namespace {
 
 class TestFrame : public fw::CFrameWnd {};
-
-bool QuitIsPosted() {
-  MSG message{};
-  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
-}
 
 TEST(FrameWndTest, PassesCommandsToTheApplicationAndClosesOnTheExitCommand) {
   RecordingApp app;
@@ -25,13 +21,13 @@ TEST(FrameWndTest, PassesCommandsToTheApplicationAndClosesOnTheExitCommand) {
 
   SendMessageA(window, WM_COMMAND, 32776, 0);
   EXPECT_EQ(app.commands, std::vector<UINT>{32776});
-  EXPECT_FALSE(QuitIsPosted());
+  EXPECT_EQ(TakeQuitCode(), kNoQuitCode);
 
   SendMessageA(window, WM_COMMAND, fw::kAppExitCommand, 0);
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
   EXPECT_EQ(app.MainWnd(), nullptr);
-  EXPECT_TRUE(QuitIsPosted());
+  EXPECT_NE(TakeQuitCode(), kNoQuitCode);
   EXPECT_EQ(app.commands.size(), 1u) << "the exit command is the frame's own";
 }
 

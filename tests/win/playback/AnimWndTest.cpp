@@ -6,6 +6,7 @@
 
 #include "AnimWnd.h"
 #include "TestPacer.h"
+#include "TestWindows.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ void ExpectRect(const RECT& rect, LONG left, LONG top, LONG width, LONG height) 
   EXPECT_EQ(rect.top, top);
   EXPECT_EQ(rect.right - rect.left, width);
   EXPECT_EQ(rect.bottom - rect.top, height);
-}
-
-// The quit message the window posted, taken from the queue; -1 when none.
-int TakeQuitCode() {
-  MSG message = {};
-  if (!PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) return -1;
-  return static_cast<int>(message.wParam);
 }
 
 int CountPacerWindows() {
@@ -96,7 +90,7 @@ class AnimWndTest : public ::testing::Test {
   CAnimation pacer;
   CAnimWnd window;
   RECT workArea = {};
-  int expectedQuitCode = -1;
+  int expectedQuitCode = kNoQuitCode;
 };
 
 TEST_F(AnimWndTest, CreatesAHiddenEmptyClickThroughTopmostToolWindow) {
@@ -181,9 +175,7 @@ TEST_F(AnimWndTest, TheTimerTicksByItself) {
   ASSERT_EQ(window.Play(&pacer), 1);
   const DWORD deadline = GetTickCount() + 5000;
   while (window.Phase() != PhaseState::kHoldAfterExhale && GetTickCount() < deadline) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-    MSG message = {};
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    DispatchMessagesForAWhile(50);
   }
   EXPECT_EQ(window.Phase(), PhaseState::kHoldAfterExhale);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "TestWindows.h"
 #include "WindowBase.h"
 
 namespace {
@@ -18,12 +19,7 @@ class RecordingWindow : public CWindowBase {
   explicit RecordingWindow(std::vector<UINT>& log) : log_(log) {}
 
   static void RegisterClassOnce() {
-    WNDCLASSEXA windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &StaticWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExA(&windowClass);
+    RegisterWindowClass(GetModuleHandleA(nullptr), kClassName, &StaticWindowProc);
   }
 
   HWND handleAtNcCreate = nullptr;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "WholeFile.h"
+
 // A file name in the temporary folder that is deleted with the object.
 class TempFile {
  public:
@@ -22,11 +24,7 @@ class TempFile {
   const char* Path() const { return path_.c_str(); }
 
   void Write(const std::vector<unsigned char>& bytes) const {
-    const HANDLE file =
-        CreateFileA(Path(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    WriteWholeFile(Path(), bytes.data(), bytes.size());
   }
 
   DWORD Size() const {
