@@ -7,6 +7,35 @@
 // appear only here.
 namespace fw {
 
+// The kinds of object the program makes and must give back.
+enum class ObjectKind {
+  kFont,
+  kBitmap,
+  kBrush,
+  kMemoryDC,
+  kIcon,
+  kMenu,
+  kKernelHandle,
+  kTimer,
+  kWindow,
+  kCount
+};
+
+// How many objects of each kind the program holds now. The platform's own
+// counters (GDI objects, handles) read 0 under Wine, so the owners count
+// what they take and give back, and a soak test reads the difference.
+class LiveObjects {
+ public:
+  static void Made(ObjectKind kind) { ++counts_[Index(kind)]; }
+  static void Freed(ObjectKind kind) { --counts_[Index(kind)]; }
+  [[nodiscard]] static long Count(ObjectKind kind) { return counts_[Index(kind)]; }
+
+ private:
+  static constexpr int Index(ObjectKind kind) { return static_cast<int>(kind); }
+  // One user-interface thread: no lock is needed.
+  static inline long counts_[static_cast<int>(ObjectKind::kCount)] = {};
+};
+
 // Owns one handle and gives it back with Traits::Close on scope exit or on
 // Reset. A null handle owns nothing.
 template <typename Traits>
@@ -15,44 +44,57 @@ class ScopedOwner {
   using Handle = typename Traits::Handle;
 
   ScopedOwner() = default;
-  explicit ScopedOwner(Handle handle) : handle_(handle) {}
+  explicit ScopedOwner(Handle handle) { Reset(handle); }
   ~ScopedOwner() { Reset(); }
   ScopedOwner(const ScopedOwner&) = delete;
   ScopedOwner& operator=(const ScopedOwner&) = delete;
 
   void Reset(Handle handle = nullptr) {
-    if (handle_ != nullptr) Traits::Close(handle_);
+    if (Owns(handle_)) {
+      Traits::Close(handle_);
+      LiveObjects::Freed(Traits::kKind);
+    }
     handle_ = handle;
+    if (Owns(handle_)) LiveObjects::Made(Traits::kKind);
   }
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
 
  private:
+  static bool Owns(Handle handle) { return handle != nullptr && Traits::IsValid(handle); }
+
   Handle handle_ = nullptr;
 };
 
-struct FontTraits {
-  using Handle = HFONT;
+// What a handle that a creator answered on failure looks like: none.
+template <typename H, ObjectKind Kind>
+struct NullOnFailure {
+  using Handle = H;
+  static constexpr ObjectKind kKind = Kind;
+  static bool IsValid(Handle) { return true; }
+};
+
+struct FontTraits : NullOnFailure<HFONT, ObjectKind::kFont> {
   static void Close(Handle font) { DeleteObject(font); }
 };
 
-struct BitmapTraits {
-  using Handle = HBITMAP;
+struct BitmapTraits : NullOnFailure<HBITMAP, ObjectKind::kBitmap> {
   static void Close(Handle bitmap) { DeleteObject(bitmap); }
 };
 
-struct MemoryDCTraits {
-  using Handle = HDC;
+struct BrushTraits : NullOnFailure<HBRUSH, ObjectKind::kBrush> {
+  static void Close(Handle brush) { DeleteObject(brush); }
+};
+
+struct MemoryDCTraits : NullOnFailure<HDC, ObjectKind::kMemoryDC> {
   static void Close(Handle dc) { DeleteDC(dc); }
 };
 
-struct IconTraits {
-  using Handle = HICON;
+struct IconTraits : NullOnFailure<HICON, ObjectKind::kIcon> {
   static void Close(Handle icon) { DestroyIcon(icon); }
 };
 
-struct MenuTraits {
-  using Handle = HMENU;
+struct MenuTraits : NullOnFailure<HMENU, ObjectKind::kMenu> {
   static void Close(Handle menu) { DestroyMenu(menu); }
 };
 
@@ -60,13 +102,14 @@ struct MenuTraits {
 // INVALID_HANDLE_VALUE or none on failure.
 struct KernelHandleTraits {
   using Handle = HANDLE;
-  static void Close(Handle handle) {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
+  static constexpr ObjectKind kKind = ObjectKind::kKernelHandle;
+  static bool IsValid(Handle handle) { return handle != INVALID_HANDLE_VALUE; }
+  static void Close(Handle handle) { CloseHandle(handle); }
 };
 
 using ScopedFont = ScopedOwner<FontTraits>;
 using ScopedBitmap = ScopedOwner<BitmapTraits>;
+using ScopedBrush = ScopedOwner<BrushTraits>;
 // A memory device context from CreateCompatibleDC.
 using ScopedMemoryDC = ScopedOwner<MemoryDCTraits>;
 using ScopedIcon = ScopedOwner<IconTraits>;

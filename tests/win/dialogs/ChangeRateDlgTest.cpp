@@ -3,9 +3,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "ChangeRateDlg.h"
 #include "ChangeRateIds.h"
 #include "CommandIds.h"
+#include "DialogTemplate.h"
 #include "FrameWnd.h"
 #include "Scoped.h"
+#include "ScriptedDialog.h"
 #include "TestWindows.h"
 #include "WinApp.h"
 
@@ -37,41 +40,6 @@ class PreviewRecordingApp : public fw::CWinApp {
 };
 
 class TestFrame : public fw::CFrameWnd {};
-
-constexpr INT_PTR kTimedOut = -2;
-constexpr UINT kPollMs = 20;
-constexpr UINT kWatchdogMs = 10000;
-
-// Runs a script from inside the dialog's own modal loop once the dialog is
-// shown; a watchdog ends the dialog if the script leaves it open.
-class ScriptedRun {
- public:
-  static INT_PTR Run(CChangeRateDlg& dialog, std::function<void(HWND)> script) {
-    dialog_ = &dialog;
-    script_ = std::move(script);
-    const UINT_PTR poll = SetTimer(nullptr, 0, kPollMs, Poll);
-    const UINT_PTR watchdog = SetTimer(nullptr, 0, kWatchdogMs, Watchdog);
-    const INT_PTR result = dialog.DoModal();
-    KillTimer(nullptr, poll);
-    KillTimer(nullptr, watchdog);
-    dialog_ = nullptr;
-    return result;
-  }
-
- private:
-  static void CALLBACK Poll(HWND, UINT, UINT_PTR timer, DWORD) {
-    const HWND window = dialog_->GetSafeHwnd();
-    if (window == nullptr || !IsWindowVisible(window) || !script_) return;
-    KillTimer(nullptr, timer);
-    std::exchange(script_, nullptr)(window);
-  }
-  static void CALLBACK Watchdog(HWND, UINT, UINT_PTR, DWORD) {
-    if (dialog_->GetSafeHwnd() != nullptr) EndDialog(dialog_->GetSafeHwnd(), kTimedOut);
-  }
-
-  static inline CChangeRateDlg* dialog_ = nullptr;
-  static inline std::function<void(HWND)> script_;
-};
 
 std::string TextOf(HWND window) {
   char text[64] = {};
@@ -253,6 +221,54 @@ TEST_F(ChangeRateDialogTest, EnterWithARateAboveTheLimitInTheBoxEndsWithOkAndThe
   });
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(dialog.GetRateHundredths(), 1200);
+}
+
+TEST(ChangeRateTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
+  const std::optional<DialogTemplate> dialog = LoadDialogTemplate(IDD_CHANGE_RATE);
+  ASSERT_TRUE(dialog.has_value());
+  EXPECT_EQ(dialog->caption, "Change Rate");
+  EXPECT_EQ(dialog->fontFace, "MS Shell Dlg");
+  EXPECT_EQ(dialog->pointSize, 8);
+  EXPECT_EQ(dialog->cx, 329);
+  EXPECT_EQ(dialog->cy, 147);
+  EXPECT_EQ(dialog->style & (DS_MODALFRAME | WS_CAPTION | WS_SYSMENU),
+            DWORD{DS_MODALFRAME | WS_CAPTION | WS_SYSMENU});
+
+  const struct {
+    int id;
+    const char* className;
+    const char* text;
+    DWORD style;  // what must be set beyond the class's own defaults
+    short x, y, cx, cy;
+  } expected[] = {
+      {IDC_RATE_HEADING, "Static", "Breathing Rate", SS_LEFT, 32, 15, 92, 14},
+      {-1, "Static",
+       "The breathing rate is measured in breaths per minute (BPM).  Move the slider or enter a numeric "
+       "value.",
+       SS_LEFT, 31, 37, 201, 18},
+      {IDC_RATE_BOX, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 250, 53, 27, 13},
+      {-1, "Static", "BPM", SS_LEFT, 282, 55, 16, 8},
+      {IDC_RATE_SLIDER, TRACKBAR_CLASSA, "", TBS_HORZ | TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, 34, 71, 265, 15},
+      {-1, "Static", "(slow)", SS_LEFT, 14, 73, 20, 8},
+      {-1, "Static", "(fast)", SS_LEFT, 300, 73, 20, 8},
+      {-1, "Static", "Relaxation zone", SS_LEFT, 108, 90, 54, 8},
+      {-1, "Static", "Stimulation zone", SS_LEFT, 245, 91, 55, 8},
+      {IDC_RATE_PREVIEW, "Button", "Preview", BS_PUSHBUTTON | WS_TABSTOP, 133, 121, 50, 14},
+      {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 189, 121, 50, 14},
+      {IDCANCEL, "Button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 245, 121, 50, 14},
+  };
+  ASSERT_EQ(dialog->controls.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const ControlTemplate& control = dialog->controls[i];
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(control.id, expected[i].id);
+    EXPECT_STRCASEEQ(control.className.c_str(), expected[i].className);
+    EXPECT_EQ(control.text, expected[i].text);
+    EXPECT_EQ(control.style & expected[i].style, expected[i].style);
+    EXPECT_EQ(control.style & 0xF & ~expected[i].style, 0u) << "the control's kind";
+    EXPECT_EQ((std::array<short, 4>{control.x, control.y, control.cx, control.cy}),
+              (std::array<short, 4>{expected[i].x, expected[i].y, expected[i].cx, expected[i].cy}));
+  }
 }
 
 }  // namespace
