@@ -14,6 +14,15 @@ INT_PTR CDialog::DoModal(HWND owner) {
 
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
+void CDialog::BringToFront() const {
+  if (hwnd_ == nullptr) return;
+  // A dialog disabled under a nested one of its own passes the request on to
+  // the one the user can work in.
+  const HWND active = GetLastActivePopup(hwnd_);
+  SetForegroundWindow(active);
+  SetFocus(active);
+}
+
 void CDialog::CenterWindow(HWND reference) {
   RECT area{};
   RECT own{};

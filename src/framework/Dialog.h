@@ -20,6 +20,11 @@ class CDialog {
   HWND GetSafeHwnd() const { return hwnd_; }
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
 
+  // Brings the open dialog in front of the others and gives it the keyboard
+  // focus: what a second request for a dialog that is already open does
+  // instead of opening another.
+  void BringToFront() const;
+
  protected:
   // Answers whether the system should set the focus.
   virtual bool OnInitDialog() { return true; }
