@@ -46,6 +46,16 @@ class CHalcyraApp : public fw::CWinApp {
   void ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx);
   void LoadModeSet(const char* prefix);
   void ChangeRate();
+  // The Special Modes and Your Special Mode flows (HalcyraAppSpecialModes.cpp).
+  void SpecialModes();
+  void YourSpecialMode();
+  // Command 1047: the open Your Special Mode dialog's pattern, else the
+  // current one.
+  void PreviewPattern();
+  // What every other pattern apply plays: the open Special Modes dialog's
+  // four values, else the current pattern.
+  [[nodiscard]] ModeSet PatternToPlay() const;
+  void WritePatternIntoModesDlg();
 
   // Pacer catalogue and per-pacer settings.
   void FindStartupPacer();
@@ -65,6 +75,10 @@ class CHalcyraApp : public fw::CWinApp {
   // Hands the pattern and the appearance to the pacer window, then plays.
   void HandOverAndPlay();
   void ApplyAppearance(int newOpacity, int newScaleX, int newScaleY);
+  // The Change Appearance flow and its preview, command 1043
+  // (HalcyraAppChangeAppearance.cpp).
+  void ChangeAppearance();
+  void PreviewAppearance();
 
   // Commands and shell actions.
   void SendToFriend();

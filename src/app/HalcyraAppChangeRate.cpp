@@ -2,6 +2,13 @@
 #include "HalcyraApp.h"
 
 void CHalcyraApp::ChangeRate() {
+  // One Change Rate dialog at a time: a second one would clear the record of
+  // the first when it closed, so that the first one's Preview played the
+  // stored rate. The open one comes forward instead.
+  if (openRateDlg != nullptr) {
+    openRateDlg->BringToFront();
+    return;
+  }
   const int keptBpm = bpm;
   {
     CChangeRateDlg dialog;

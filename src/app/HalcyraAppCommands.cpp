@@ -16,10 +16,19 @@ bool CHalcyraApp::OnCommand(UINT id) {
       ApplyRate(openRateDlg != nullptr ? openRateDlg->GetRateHundredths() : bpm);
       return true;
     case command::kPreviewPattern:
-      ApplyPattern(inhale, exhale, pauseIn, pauseEx);
+      PreviewPattern();
       return true;
     case command::kPreviewAppearance:
-      ApplyAppearance(opacity, scaleX, scaleY);
+      PreviewAppearance();
+      return true;
+    case command::kSpecialModes:
+      SpecialModes();
+      return true;
+    case command::kYourSpecialMode:
+      YourSpecialMode();
+      return true;
+    case command::kChangeAppearance:
+      ChangeAppearance();
       return true;
     case command::kMoreCalming:
       LoadModeSet(kMoreCalmingPrefix);

@@ -40,5 +40,8 @@ void CHalcyraApp::LoadModeSet(const char* prefix) {
   // A store that cannot be opened leaves the pattern as it is.
   ModeSet set = Pattern();
   if (CSettingsStore().ReadModeSet(prefix, set)) SetPattern(set);
-  ApplyPattern(inhale, exhale, pauseIn, pauseEx);
+  // An open Special Modes dialog holds the mode being tried, and plays it.
+  WritePatternIntoModesDlg();
+  const ModeSet played = PatternToPlay();
+  ApplyPattern(played.inhale, played.exhale, played.pauseIn, played.pauseEx);
 }

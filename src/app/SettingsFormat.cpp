@@ -1,7 +1,6 @@
 #include "SettingsFormat.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 
 #include "ScaledArithmetic.h"
@@ -24,23 +23,9 @@ int LeadingDecimalTimes(const std::string& text, int scale) {
   return TruncateSaturating<int>(std::strtod(text.c_str(), nullptr) * scale);
 }
 
-std::string OneDecimalText(double value) {
-  char text[32];
-  const int length = std::snprintf(text, sizeof text, "%3.1f", value);
-  return std::string(text, static_cast<size_t>(length));
-}
-
 }  // namespace
 
-std::string WholeText(int value) { return std::to_string(value); }
-
 std::string FlagText(bool flag) { return flag ? "1" : "0"; }
-
-std::string TenthsAsPercentText(int tenths) { return std::to_string(tenths / 10); }
-
-std::string RateText(int hundredths) { return OneDecimalText(hundredths * kHundredth); }
-
-std::string PauseText(int milliseconds) { return OneDecimalText(milliseconds * kThousandth); }
 
 std::string AppPathText(const std::string& exePath) { return exePath.substr(0, exePath.rfind('\\')); }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "ValueText.h"
+
 // The texts under the settings key and how they turn into the values held in
 // memory. A missing value and an empty text are alike: the default applies.
 
@@ -51,12 +53,10 @@ struct ModeSet {
   bool operator==(const ModeSet&) const = default;
 };
 
-// Texts as they are written.
-std::string WholeText(int value);                     // "%d": position and scale percent
+// Texts as they are written. The rate, pause, share and whole-number texts
+// are the dialogs' own (ValueText.h), so that the store writes a value as its
+// box shows it.
 std::string FlagText(bool flag);                      // "1" or "0"
-std::string TenthsAsPercentText(int tenths);          // whole percent, integer division: opacity, shares
-std::string RateText(int hundredths);                 // breaths per minute, one decimal
-std::string PauseText(int milliseconds);              // seconds, one decimal
 std::string AppPathText(const std::string& exePath);  // the program's folder, no trailing backslash
 
 // Readings, each giving its default for an empty text.

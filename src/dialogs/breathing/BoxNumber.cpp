@@ -53,3 +53,15 @@ std::int32_t ReadScaledDecimal(std::string_view text, int scale) {
   const double value = std::strtod(number.c_str(), nullptr);
   return TruncateSaturating<std::int32_t>(value * scale);
 }
+
+std::int32_t ReadScaledWhole(std::string_view text, int scale) {
+  size_t at = 0;
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  const bool negative = at < text.size() && text[at] == '-';
+  at = SkipSign(text, at);
+  // Accumulated in double, which holds every whole number up to 2^53 exactly
+  // and saturates below on the way to 32 bits.
+  double value = 0;
+  for (; at < text.size() && IsDigit(text[at]); ++at) value = value * 10 + (text[at] - '0');
+  return TruncateSaturating<std::int32_t>((negative ? -value : value) * scale);
+}

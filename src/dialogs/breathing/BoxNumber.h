@@ -9,3 +9,8 @@
 // without a number reads as 0; values beyond 32 bits saturate, so a huge entry
 // counts as above any limit instead of wrapping round.
 [[nodiscard]] std::int32_t ReadScaledDecimal(std::string_view text, int scale);
+
+// The number in a whole-number edit box: the longest leading whole number of
+// text (white space skipped, optional sign, digits; 45.7 reads as 45) times
+// scale. Text without digits reads as 0; values beyond 32 bits saturate.
+[[nodiscard]] std::int32_t ReadScaledWhole(std::string_view text, int scale);

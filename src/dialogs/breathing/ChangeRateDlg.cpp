@@ -2,10 +2,10 @@
 
 #include "ChangeRateIds.h"
 #include "CommandIds.h"
+#include "DialogCommand.h"
+#include "DialogText.h"
 #include "EmphasisedFont.h"
-#include "FrameWnd.h"
 #include "TrayResourceIds.h"
-#include "WinApp.h"
 
 namespace {
 constexpr LONG kHeadingWeight = 600;
@@ -62,19 +62,12 @@ void CChangeRateDlg::OnHScroll(UINT, HWND control) {
 }
 
 void CChangeRateDlg::Preview() {
-  const fw::CWinApp* app = fw::CWinApp::Current();
-  if (app == nullptr || app->MainWnd() == nullptr) return;
   // Sent, not posted: the application reads this dialog's rate and applies it
   // before the click returns.
-  SendMessageA(app->MainWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command::kPreviewRate, 0), 0);
+  SendToMainWindow(command::kPreviewRate);
 }
 
-std::string CChangeRateDlg::BoxText() const {
-  const HWND box = Item(IDC_RATE_BOX);
-  std::string text(static_cast<size_t>(GetWindowTextLengthA(box)) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(box, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string CChangeRateDlg::BoxText() const { return WindowText(Item(IDC_RATE_BOX)); }
 
 // The edit control sends EN_UPDATE from inside SetWindowText, which runs the
 // change rule again before this returns.

@@ -1,7 +1,7 @@
 #include "ChangeRateRules.h"
 
 #include "BoxNumber.h"
-#include "SettingsFormat.h"
+#include "ValueText.h"
 
 namespace {
 // While typing, only entries above 120 or below 0.5 breaths a minute are

@@ -36,3 +36,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoxNumberScaleTest, ScalesByTheGivenFactor) { EXPECT_EQ(ReadScaledDecimal("5.0", 1000), 5000); }
 
 }  // namespace
+
+namespace {
+
+struct WholeReading {
+  const char* text;
+  int scale;
+  std::int32_t value;
+};
+
+class WholeBoxNumberTest : public ::testing::TestWithParam<WholeReading> {};
+
+TEST_P(WholeBoxNumberTest, ReadsTheLongestLeadingWholeNumberTimesTheScale) {
+  EXPECT_EQ(ReadScaledWhole(GetParam().text, GetParam().scale), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WholeBoxNumberTest,
+    ::testing::Values(WholeReading{"45", 10, 450}, WholeReading{"45.7", 10, 450}, WholeReading{"", 10, 0},
+                      WholeReading{"-", 10, 0}, WholeReading{"-5", 10, -50}, WholeReading{"+7", 1, 7},
+                      WholeReading{" \t 80", 1, 80}, WholeReading{"12abc", 1, 12}, WholeReading{"abc", 1, 0},
+                      WholeReading{"1e3", 1, 1}, WholeReading{"0x10", 1, 0},
+                      WholeReading{"214748365", 10, std::numeric_limits<std::int32_t>::max()},
+                      WholeReading{"-99999999999999999999", 1, std::numeric_limits<std::int32_t>::min()}));
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "ChangeAppearanceDlg.h"
+#include "HalcyraApp.h"
+
+void CHalcyraApp::ChangeAppearance() {
+  // One Change Appearance dialog at a time: a second request brings the open
+  // one forward.
+  if (openAppearanceDlg != nullptr) {
+    openAppearanceDlg->BringToFront();
+    return;
+  }
+  const int keptOpacity = opacity;
+  const int keptScaleX = scaleX;
+  const int keptScaleY = scaleY;
+  const bool keptMaintainAspect = maintainAspect;
+  {
+    CChangeAppearanceDlg dialog;
+    dialog.SetOpacityTenths(opacity);
+    dialog.SetScaleXPercent(scaleX);
+    dialog.SetScaleYPercent(scaleY);
+    dialog.SetMaintainAspect(maintainAspect ? 1 : 0);
+    // Preview's command reads the values being tried through this.
+    openAppearanceDlg = &dialog;
+    if (dialog.DoModal() == IDOK) {
+      opacity = dialog.GetOpacityTenths();
+      scaleX = dialog.GetScaleXPercent();
+      scaleY = dialog.GetScaleYPercent();
+      maintainAspect = dialog.GetMaintainAspect() != 0;
+      // The appearance belongs to the current pacer: only its own settings
+      // file is written, never the store.
+      WritePacerSettings();
+    } else {
+      opacity = keptOpacity;
+      scaleX = keptScaleX;
+      scaleY = keptScaleY;
+      maintainAspect = keptMaintainAspect;
+    }
+    openAppearanceDlg = nullptr;
+  }
+  // After OK this applies what was not previewed; after any other end it
+  // undoes a preview.
+  ApplyAppearance(opacity, scaleX, scaleY);
+}
+
+void CHalcyraApp::PreviewAppearance() {
+  if (openAppearanceDlg == nullptr) {
+    ApplyAppearance(opacity, scaleX, scaleY);
+    return;
+  }
+  ApplyAppearance(openAppearanceDlg->GetOpacityTenths(), openAppearanceDlg->GetScaleXPercent(),
+                  openAppearanceDlg->GetScaleYPercent());
+}

@@ -1,0 +1,120 @@
+#include "ChangeAppearanceDlg.h"
+
+#include <optional>
+
+#include "ChangeAppearanceIds.h"
+#include "CommandIds.h"
+#include "DialogCommand.h"
+#include "DialogText.h"
+#include "EmphasisedFont.h"
+#include "TrayResourceIds.h"
+
+namespace {
+constexpr LONG kHeadingWeight = 600;
+constexpr LONG kHeadingHeightOffset = 1;
+
+struct BoxId {
+  AppearanceBox box;
+  int id;
+};
+constexpr BoxId kBoxes[] = {
+    {AppearanceBox::kOpacity, IDC_APPEARANCE_OPACITY_BOX},
+    {AppearanceBox::kHeight, IDC_APPEARANCE_HEIGHT_BOX},
+    {AppearanceBox::kWidth, IDC_APPEARANCE_WIDTH_BOX},
+};
+
+int IdOf(AppearanceBox box) {
+  for (const BoxId& entry : kBoxes)
+    if (entry.box == box) return entry.id;
+  return 0;
+}
+
+std::optional<AppearanceBox> BoxOf(UINT id) {
+  for (const BoxId& entry : kBoxes)
+    if (static_cast<int>(id) == entry.id) return entry.box;
+  return std::nullopt;
+}
+
+}  // namespace
+
+CChangeAppearanceDlg::CChangeAppearanceDlg()
+    : CDialog(IDD_CHANGE_APPEARANCE),
+      icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+
+void CChangeAppearanceDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
+
+bool CChangeAppearanceDlg::OnInitDialog() {
+  const HWND dialog = GetSafeHwnd();
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  CenterWindow(GetDesktopWindow());
+  EmphasiseHeadings();
+  slider_.Attach(Item(IDC_APPEARANCE_SLIDER));
+  slider_.SetRange(CChangeAppearanceRules::kInvisible, CChangeAppearanceRules::kSolid);
+  rules_.FillControls();
+  // No control is focused here: the dialog manager gives the focus to the
+  // first tab stop, the opacity box.
+  return true;
+}
+
+void CChangeAppearanceDlg::EmphasiseHeadings() {
+  const HWND transparency = Item(IDC_APPEARANCE_TRANSPARENCY_HEADING);
+  if (!headingFont_) headingFont_.Reset(CreateEmphasisedFont(transparency, kHeadingWeight, kHeadingHeightOffset));
+  if (!headingFont_) return;
+  SetLabelFont(transparency, headingFont_.Get());
+  SetLabelFont(Item(IDC_APPEARANCE_SCALE_HEADING), headingFont_.Get());
+}
+
+bool CChangeAppearanceDlg::OnCommand(UINT id, UINT code, HWND control) {
+  if (const std::optional<AppearanceBox> box = BoxOf(id)) {
+    if (code == EN_CHANGE) {
+      rules_.OnBoxTextChanged(*box);
+      return true;
+    }
+    // Closing the dialog also takes the focus away, so a value being typed
+    // is clamped before the application reads it.
+    if (code == EN_KILLFOCUS) {
+      rules_.OnBoxLeft(*box);
+      return true;
+    }
+  }
+  if (id == IDC_APPEARANCE_ASPECT && code == BN_CLICKED) {
+    // The box has already changed its state.
+    rules_.OnAspectClicked(IsDlgButtonChecked(GetSafeHwnd(), IDC_APPEARANCE_ASPECT) == BST_CHECKED);
+    return true;
+  }
+  if (id == IDC_APPEARANCE_PREVIEW && code == BN_CLICKED) {
+    // Sent: the application reads this dialog's values and shows them before
+    // the click returns.
+    SendToMainWindow(command::kPreviewAppearance);
+    return true;
+  }
+  return CDialog::OnCommand(id, code, control);
+}
+
+void CChangeAppearanceDlg::OnHScroll(UINT, HWND control) {
+  if (control == slider_.GetSafeHwnd()) rules_.OnSliderMoved();
+}
+
+void CChangeAppearanceDlg::OnOK() {
+  // The opacity as typed; closing then takes the focus from the box that has
+  // it, whose leave rule clamps the value before the application reads it.
+  rules_.OnOk();
+  CDialog::OnOK();
+}
+
+std::string CChangeAppearanceDlg::BoxText(AppearanceBox box) const { return WindowText(Item(IdOf(box))); }
+
+// The edit control sends EN_CHANGE from inside SetWindowText, which runs the
+// box's change rule before this returns.
+void CChangeAppearanceDlg::SetBoxText(AppearanceBox box, const std::string& text) {
+  SetWindowTextA(Item(IdOf(box)), text.c_str());
+}
+
+std::int32_t CChangeAppearanceDlg::SliderPosition() const { return slider_.Position(); }
+
+void CChangeAppearanceDlg::MoveSlider(std::int32_t position) { slider_.SetPosition(position); }
+
+void CChangeAppearanceDlg::CheckAspectBox() {
+  SendDlgItemMessageA(GetSafeHwnd(), IDC_APPEARANCE_ASPECT, BM_SETCHECK, BST_CHECKED, 0);
+}
