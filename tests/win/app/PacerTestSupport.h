@@ -49,6 +49,9 @@ class MessageBoxCatcher {
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
     if (std::string(className) != "#32770") return;
+    // The program's own dialogs are of the same class; a message box is told
+    // by its text, which the system gives the id 0xFFFF.
+    if (GetDlgItem(window, kMessageBoxTextId) == nullptr) return;
     Shown box;
     char caption[256] = {};
     GetWindowTextA(window, caption, sizeof caption);
@@ -69,6 +72,7 @@ class MessageBoxCatcher {
     PostMessageA(window, WM_COMMAND, IDOK, 0);
   }
 
+  static constexpr int kMessageBoxTextId = 0xFFFF;
   static inline MessageBoxCatcher* current_ = nullptr;
   HHOOK hook_;
   std::vector<Shown> shown_;
