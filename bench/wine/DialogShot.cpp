@@ -32,7 +32,9 @@ bool WaitFor(Condition condition, DWORD milliseconds) {
   return true;
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 struct Shot {
   const char* name;
@@ -70,7 +72,8 @@ bool TakeShot(HWND frame, const Shot& shot, const std::string& folder) {
   const std::string rectPath = folder + "\\" + shot.name + ".rect";
   FILE* file = std::fopen(rectPath.c_str(), "w");
   if (file == nullptr) return false;
-  std::fprintf(file, "%ld %ld %ld %ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left, rect.top);
+  std::fprintf(file, "%ld %ld %ld %ld\n", rect.right - rect.left, rect.bottom - rect.top, rect.left,
+               rect.top);
   std::fclose(file);
   const std::string donePath = folder + "\\" + shot.name + ".done";
   const bool photographed = WaitFor([&] { return FileExists(donePath); }, kShotMs);

@@ -32,11 +32,12 @@ constexpr char kChangeRateTitle[] = "Change Rate";
 // The values these journeys read and write, set to the first run's before
 // each start and put back as they were after it.
 const std::vector<std::pair<const char*, const char*>> kTouchedValues = {
-    {"Inhale", "50"},       {"Exhale", "50"},       {"PauseIn", "0.0"},     {"PauseEx", "0.0"},
-    {"YSM_Inhale", "50"},   {"YSM_Exhale", "50"},   {"YSM_PauseIn", "0.0"}, {"YSM_PauseEx", "0.0"},
-    {"MC_Inhale", "40"},    {"MC_Exhale", "60"},    {"MC_PauseIn", "0.0"},  {"MC_PauseEx", "0.0"},
-    {"EC_Inhale", "30"},    {"EC_Exhale", "70"},    {"EC_PauseIn", "5.0"},  {"EC_PauseEx", "0.0"},
-    {"Opacity", "50"},      {"LastPacerRun", "long blue bar.aad"},
+    {"Inhale", "50"},       {"Exhale", "50"},       {"PauseIn", "0.0"},
+    {"PauseEx", "0.0"},     {"YSM_Inhale", "50"},   {"YSM_Exhale", "50"},
+    {"YSM_PauseIn", "0.0"}, {"YSM_PauseEx", "0.0"}, {"MC_Inhale", "40"},
+    {"MC_Exhale", "60"},    {"MC_PauseIn", "0.0"},  {"MC_PauseEx", "0.0"},
+    {"EC_Inhale", "30"},    {"EC_Exhale", "70"},    {"EC_PauseIn", "5.0"},
+    {"EC_PauseEx", "0.0"},  {"Opacity", "50"},      {"LastPacerRun", "long blue bar.aad"},
 };
 
 std::string ControlText(HWND dialog, int id) {
@@ -77,7 +78,9 @@ void Click(HWND dialog, int button) { SendBounded(GetDlgItem(dialog, button), BM
 
 // A click on a button whose handler runs a further dialog and so returns
 // only when that one closes: posted, not waited for.
-void ClickWithoutWaiting(HWND dialog, int button) { PostMessageA(GetDlgItem(dialog, button), BM_CLICK, 0, 0); }
+void ClickWithoutWaiting(HWND dialog, int button) {
+  PostMessageA(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+}
 
 class BreathingDialogsTest : public RunningProgramTest {
  protected:

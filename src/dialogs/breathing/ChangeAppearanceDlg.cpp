@@ -59,7 +59,8 @@ bool CChangeAppearanceDlg::OnInitDialog() {
 
 void CChangeAppearanceDlg::EmphasiseHeadings() {
   const HWND transparency = Item(IDC_APPEARANCE_TRANSPARENCY_HEADING);
-  if (!headingFont_) headingFont_.Reset(CreateEmphasisedFont(transparency, kHeadingWeight, kHeadingHeightOffset));
+  if (!headingFont_)
+    headingFont_.Reset(CreateEmphasisedFont(transparency, kHeadingWeight, kHeadingHeightOffset));
   if (!headingFont_) return;
   SetLabelFont(transparency, headingFont_.Get());
   SetLabelFont(Item(IDC_APPEARANCE_SCALE_HEADING), headingFont_.Get());

@@ -26,7 +26,8 @@ constexpr ModeButton kModeButtons[] = {
 }  // namespace
 
 CSpecialModesDlg::CSpecialModesDlg()
-    : CDialog(IDD_SPECIAL_MODES), icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+    : CDialog(IDD_SPECIAL_MODES),
+      icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
 
 bool CSpecialModesDlg::OnInitDialog() {
   const HWND dialog = GetSafeHwnd();

@@ -60,7 +60,8 @@ class CYourSpecialModeRules {
   // A share box's rule: `share` is the one typed into, `other` its
   // complement shown in `otherBox`. The typing rule corrects only shares
   // below 0 or above 800 %.
-  void ShareChanged(PatternBox box, std::int32_t& share, PatternBox otherBox, std::int32_t& other, bool leaving);
+  void ShareChanged(PatternBox box, std::int32_t& share, PatternBox otherBox, std::int32_t& other,
+                    bool leaving);
   void PauseChanged(PatternBox box, std::int32_t& pause, bool leaving);
   void WriteShare(PatternBox box, std::int32_t share);
   void WritePause(PatternBox box, std::int32_t pause);

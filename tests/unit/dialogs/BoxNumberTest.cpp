@@ -48,7 +48,8 @@ struct WholeReading {
 class WholeBoxNumberTest : public ::testing::TestWithParam<WholeReading> {};
 
 TEST_P(WholeBoxNumberTest, ReadsTheLongestLeadingWholeNumberTimesTheScale) {
-  EXPECT_EQ(ReadScaledWhole(GetParam().text, GetParam().scale), GetParam().value) << '"' << GetParam().text << '"';
+  EXPECT_EQ(ReadScaledWhole(GetParam().text, GetParam().scale), GetParam().value)
+      << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(

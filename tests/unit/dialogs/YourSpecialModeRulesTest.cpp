@@ -186,7 +186,8 @@ TEST_F(YourSpecialModeRulesTest, TheShareRulesStopByThemselves) {
   // The inhale's correction runs its rule once more, which writes the exhale,
   // whose rule finds the inhale already its complement.
   EXPECT_LE(controls.deepest, 2);
-  EXPECT_EQ(controls.writes, (std::vector<std::pair<PatternBox, std::string>>{{kInhale, "20"}, {kExhale, "80"}}));
+  EXPECT_EQ(controls.writes,
+            (std::vector<std::pair<PatternBox, std::string>>{{kInhale, "20"}, {kExhale, "80"}}));
 }
 
 TEST_F(YourSpecialModeRulesTest, ASharePastTheDecimalPointReadsAsItsWholePart) {

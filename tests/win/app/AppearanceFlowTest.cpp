@@ -14,7 +14,8 @@ namespace {
 class AppearanceFlowTest : public DialogFlowTest {
  protected:
   DialogSteps::Find Appearance() {
-    return [this] { return app.openAppearanceDlg != nullptr ? app.openAppearanceDlg->GetSafeHwnd() : nullptr; };
+    return
+        [this] { return app.openAppearanceDlg != nullptr ? app.openAppearanceDlg->GetSafeHwnd() : nullptr; };
   }
   SIZE WindowSize() const {
     RECT rect = {};

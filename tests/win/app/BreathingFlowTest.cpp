@@ -46,7 +46,8 @@ class BreathingFlowTest : public DialogFlowTest {
     return {SettingsValue((prefix + "Inhale").c_str()), SettingsValue((prefix + "Exhale").c_str()),
             SettingsValue((prefix + "PauseIn").c_str()), SettingsValue((prefix + "PauseEx").c_str())};
   }
-  void StoreSet(const std::string& prefix, const char* in, const char* ex, const char* pauseIn, const char* pauseEx) {
+  void StoreSet(const std::string& prefix, const char* in, const char* ex, const char* pauseIn,
+                const char* pauseEx) {
     StoreSettingText((prefix + "Inhale").c_str(), in);
     StoreSettingText((prefix + "Exhale").c_str(), ex);
     StoreSettingText((prefix + "PauseIn").c_str(), pauseIn);

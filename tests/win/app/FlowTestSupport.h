@@ -76,7 +76,8 @@ inline void Click(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLIC
 // was elsewhere: what happens to the focus then is the application's doing.
 inline void ClickWithoutFocus(HWND dialog, int id) {
   SetFocus(nullptr);
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
 inline bool HasTheFocus(HWND dialog) {

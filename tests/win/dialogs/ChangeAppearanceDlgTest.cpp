@@ -38,7 +38,8 @@ TEST_F(ChangeAppearanceDialogTest, OpensCentredWithTheValuesShownTheLockCheckedA
     ExpectClientSizeInDialogUnits(window, 295, 183);
     ExpectCentredOnTheDesktop(window);
     ExpectEmphasised(window, IDC_APPEARANCE_TRANSPARENCY_HEADING, 600, 1);
-    EXPECT_EQ(FontOf(window, IDC_APPEARANCE_SCALE_HEADING), FontOf(window, IDC_APPEARANCE_TRANSPARENCY_HEADING));
+    EXPECT_EQ(FontOf(window, IDC_APPEARANCE_SCALE_HEADING),
+              FontOf(window, IDC_APPEARANCE_TRANSPARENCY_HEADING));
     EXPECT_EQ(ItemText(window, IDC_APPEARANCE_OPACITY_BOX), "53");
     EXPECT_EQ(SliderPosition(window, IDC_APPEARANCE_SLIDER), 530);
     EXPECT_EQ(SendDlgItemMessageA(window, IDC_APPEARANCE_SLIDER, TBM_GETRANGEMIN, 0, 0), 0);
@@ -47,7 +48,8 @@ TEST_F(ChangeAppearanceDialogTest, OpensCentredWithTheValuesShownTheLockCheckedA
     EXPECT_EQ(ItemText(window, IDC_APPEARANCE_HEIGHT_BOX), "150");
     EXPECT_EQ(ItemText(window, IDC_APPEARANCE_WIDTH_BOX), "150");
     EXPECT_EQ(Values(), std::make_tuple(530, 150, 150, 1));
-    EXPECT_EQ(GetFocus(), GetDlgItem(window, IDC_APPEARANCE_OPACITY_BOX)) << "the first tab stop has the focus";
+    EXPECT_EQ(GetFocus(), GetDlgItem(window, IDC_APPEARANCE_OPACITY_BOX))
+        << "the first tab stop has the focus";
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
@@ -129,8 +131,8 @@ TEST(ChangeAppearanceTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
       {-1, "Static", "%", SS_LEFT, 47, 62, 8, 8},
       {-1, "Static", "Invisible", SS_LEFT, 91, 50, 29, 8},
       {-1, "Static", "Solid", SS_LEFT, 256, 51, 17, 8},
-      {IDC_APPEARANCE_SLIDER, TRACKBAR_CLASSA, "", TBS_HORZ | TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, 86, 61, 189,
-       14},
+      {IDC_APPEARANCE_SLIDER, TRACKBAR_CLASSA, "", TBS_HORZ | TBS_BOTH | TBS_NOTICKS | WS_TABSTOP, 86, 61,
+       189, 14},
       {IDC_APPEARANCE_SCALE_HEADING, "Static", "Scale", SS_LEFT, 20, 118, 33, 12},
       {-1, "Static", "Height", SS_LEFT, 62, 118, 21, 8},
       {IDC_APPEARANCE_HEIGHT_BOX, "Edit", "", kBox, 86, 115, 23, 15, ES_AUTOHSCROLL},
@@ -138,8 +140,8 @@ TEST(ChangeAppearanceTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
       {-1, "Static", "Width", SS_LEFT, 128, 118, 20, 8},
       {IDC_APPEARANCE_WIDTH_BOX, "Edit", "", kBox, 149, 115, 23, 15, ES_AUTOHSCROLL},
       {-1, "Static", "%", SS_LEFT, 176, 117, 8, 8},
-      {IDC_APPEARANCE_ASPECT, "Button", "Maintain aspect ratio", BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, 192,
-       118, 83, 11},
+      {IDC_APPEARANCE_ASPECT, "Button", "Maintain aspect ratio", BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP,
+       192, 118, 83, 11},
       {IDC_APPEARANCE_PREVIEW, "Button", "Preview", BS_PUSHBUTTON | WS_TABSTOP, 155, 162, 40, 14},
       {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 202, 162, 40, 14},
       {IDCANCEL, "Button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 248, 162, 40, 14},

@@ -78,24 +78,28 @@ TEST_F(SpecialModesDialogTest, OkEndsWithOk) {
 TEST(SpecialModesTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
   const ExpectedControl expected[] = {
       {IDC_MODES_HEADING, "Static", "Modes", SS_LEFT, 28, 21, 50, 11},
-      {-1, "Static", "Click a button to make the pacer move in a more complex manner.", SS_LEFT, 28, 41, 230, 13},
+      {-1, "Static", "Click a button to make the pacer move in a more complex manner.", SS_LEFT, 28, 41, 230,
+       13},
       {-1, "Static",
-       "By changing the length of the inhale and exhale, and by introducing specific pauses in the breath, one "
+       "By changing the length of the inhale and exhale, and by introducing specific pauses in the breath, "
+       "one "
        "can experience a range of effects.  Many find that a shorter inhale with a longer exhale produces a "
        "calming effect.",
        SS_LEFT, 28, 58, 245, 27},
       {-1, "Static",
-       "You can create your own customized pattern of breathing, one that you find especially effective.  You "
+       "You can create your own customized pattern of breathing, one that you find especially effective.  "
+       "You "
        "can adjust the ratio of inhale to exhale.  You can also place a pause at the end of the inhale or "
        "exhale.",
        SS_LEFT, 28, 89, 251, 28},
       {IDC_MODES_TIP, "Static", "Tip:", SS_LEFT, 28, 120, 14, 8},
-      {-1, "Static", "For best results when applying a mode, you should also reduce the", SS_LEFT, 46, 120, 216,
-       9},
+      {-1, "Static", "For best results when applying a mode, you should also reduce the", SS_LEFT, 46, 120,
+       216, 9},
       {-1, "Static", "breathing rate slightly.", SS_LEFT, 28, 128, 251, 9},
       {IDC_MODES_MORE_CALMING, "Button", "More Calming", BS_PUSHBUTTON | WS_TABSTOP, 11, 155, 66, 14},
       {IDC_MODES_EXTRA_CALMING, "Button", "Extra Calming", BS_PUSHBUTTON | WS_TABSTOP, 82, 155, 66, 14},
-      {IDC_MODES_YOUR_SPECIAL_MODE, "Button", "Your Special Mode", BS_PUSHBUTTON | WS_TABSTOP, 154, 155, 66, 14},
+      {IDC_MODES_YOUR_SPECIAL_MODE, "Button", "Your Special Mode", BS_PUSHBUTTON | WS_TABSTOP, 154, 155, 66,
+       14},
       {IDC_MODES_REMOVE_MODE, "Button", "Remove Mode", BS_PUSHBUTTON | WS_TABSTOP, 224, 155, 66, 14},
       {IDC_MODES_CREATE_HEADING, "Static", "Create your own special mode", SS_LEFT, 28, 185, 149, 10},
       {IDC_MODES_CLICK_HERE, "Button", " Click Here", BS_PUSHBUTTON | WS_TABSTOP, 32, 202, 66, 14},

@@ -126,8 +126,8 @@ TEST(YourSpecialModeTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
        "To increase calm, make the exhale longer.  To increase energy, make the inhale longer.  You may "
        "customize your breathing pattern to follow other protocols.",
        SS_LEFT, 20, 18, 238, 29},
-      {-1, "Static", "Ratio of Inhale to Exhale  (percent).  Move the slider or enter a numeric value.", SS_LEFT,
-       22, 60, 138, 26},
+      {-1, "Static", "Ratio of Inhale to Exhale  (percent).  Move the slider or enter a numeric value.",
+       SS_LEFT, 22, 60, 138, 26},
       {-1, "Static", "Inhale", SS_LEFT, 182, 58, 23, 8},
       {IDC_YSM_INHALE_BOX, "Edit", "", kBox, 212, 56, 22, 12},
       {-1, "Static", "%", SS_LEFT, 239, 59, 9, 8},
