@@ -14,7 +14,7 @@
 #include "ChangeRateDlg.h"
 #include "ChangeRateIds.h"
 #include "CommandIds.h"
-#include "DialogTemplate.h"
+#include "ExpectedTemplate.h"
 #include "FrameWnd.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
@@ -224,23 +224,7 @@ TEST_F(ChangeRateDialogTest, EnterWithARateAboveTheLimitInTheBoxEndsWithOkAndThe
 }
 
 TEST(ChangeRateTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
-  const std::optional<DialogTemplate> dialog = LoadDialogTemplate(IDD_CHANGE_RATE);
-  ASSERT_TRUE(dialog.has_value());
-  EXPECT_EQ(dialog->caption, "Change Rate");
-  EXPECT_EQ(dialog->fontFace, "MS Shell Dlg");
-  EXPECT_EQ(dialog->pointSize, 8);
-  EXPECT_EQ(dialog->cx, 329);
-  EXPECT_EQ(dialog->cy, 147);
-  EXPECT_EQ(dialog->style & (DS_MODALFRAME | WS_CAPTION | WS_SYSMENU),
-            DWORD{DS_MODALFRAME | WS_CAPTION | WS_SYSMENU});
-
-  const struct {
-    int id;
-    const char* className;
-    const char* text;
-    DWORD style;  // what must be set beyond the class's own defaults
-    short x, y, cx, cy;
-  } expected[] = {
+  const ExpectedControl expected[] = {
       {IDC_RATE_HEADING, "Static", "Breathing Rate", SS_LEFT, 32, 15, 92, 14},
       {-1, "Static",
        "The breathing rate is measured in breaths per minute (BPM).  Move the slider or enter a numeric "
@@ -257,18 +241,7 @@ TEST(ChangeRateTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
       {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 189, 121, 50, 14},
       {IDCANCEL, "Button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 245, 121, 50, 14},
   };
-  ASSERT_EQ(dialog->controls.size(), std::size(expected));
-  for (size_t i = 0; i < std::size(expected); ++i) {
-    const ControlTemplate& control = dialog->controls[i];
-    SCOPED_TRACE(expected[i].text);
-    EXPECT_EQ(control.id, expected[i].id);
-    EXPECT_STRCASEEQ(control.className.c_str(), expected[i].className);
-    EXPECT_EQ(control.text, expected[i].text);
-    EXPECT_EQ(control.style & expected[i].style, expected[i].style);
-    EXPECT_EQ(control.style & 0xF & ~expected[i].style, 0u) << "the control's kind";
-    EXPECT_EQ((std::array<short, 4>{control.x, control.y, control.cx, control.cy}),
-              (std::array<short, 4>{expected[i].x, expected[i].y, expected[i].cx, expected[i].cy}));
-  }
+  ExpectTemplate({IDD_CHANGE_RATE, "Change Rate", 329, 147}, expected);
 }
 
 }  // namespace
