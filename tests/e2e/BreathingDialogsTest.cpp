@@ -84,6 +84,13 @@ void ClickWithoutWaiting(HWND dialog, int button) {
 
 class BreathingDialogsTest : public RunningProgramTest {
  protected:
+  // The journeys work on a playing pacer, which starts after the frame and
+  // writes its settings file as it does.
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
+    ASSERT_TRUE(
+        WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs));
+  }
   void BeforeStart() override {
     for (const auto& [name, firstRun] : kTouchedValues) {
       kept_.emplace_back(name, ReadStoreValue(name));
@@ -175,7 +182,8 @@ TEST_F(BreathingDialogsTest, ChangeAppearancePreviewThenCancelWritesNothingAndOk
   const std::string otherIni = pacersFolder_ + "\\rising wave.ini";
   ASSERT_TRUE(WritePrivateProfileStringA("PacerSettings", "PacerName", "rising wave.aad", otherIni.c_str()));
   ASSERT_TRUE(WritePrivateProfileStringA("PacerSettings", "Opacity", "30", otherIni.c_str()));
-  ASSERT_EQ(PacerSetting(iniPath_, "Opacity"), "50") << "the start wrote the current pacer's file";
+  ASSERT_TRUE(WaitUntil([&] { return PacerSetting(iniPath_, "Opacity") == "50"; }, kStartTimeoutMs))
+      << "the start writes the current pacer's file";
 
   HWND dialog = OpenFromTheTrayMenu(kDownPressesToChangeAppearance, kChangeAppearanceTitle);
   ASSERT_NE(dialog, nullptr);
