@@ -93,14 +93,23 @@ TEST_F(PacerAnimationTest, TheEightByteFileGetsAnEmptyFrameBufferAndNeverDraws) 
   EXPECT_FALSE(pacer_.ExpandNextFrame());
 }
 
-TEST_F(PacerAnimationTest, SizesWhoseByteCountDoesNotFit32BitsGetNoFrameBuffer) {
+TEST_F(PacerAnimationTest, SizesPastTheSideOrBufferLimitGetNoFrameBuffer) {
   struct SizeCase {
     uint32_t width, height;
     bool drawable;
   };
   const SizeCase cases[] = {
-      {16384, 16384, true},   {65536, 16384, false},  {32768, 32768, false},           {0, INT32_MAX, true},
-      {0, 0x80000000, false}, {0x80000000, 0, false}, {UINT32_MAX, UINT32_MAX, false},
+      {8192, 8192, true},
+      {16384, 4096, true},
+      {16385, 1, false},
+      {1, 16385, false},
+      {16384, 4097, false},
+      {16384, 16384, false},
+      {65535, 16383, false},
+      {0, 16384, true},
+      {0, 0x80000000, false},
+      {0x80000000, 0, false},
+      {UINT32_MAX, UINT32_MAX, false},
   };
   for (const SizeCase& c : cases) {
     CPacerAnimation pacer;
