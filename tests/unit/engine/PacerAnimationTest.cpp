@@ -120,6 +120,22 @@ TEST_F(PacerAnimationTest, SizesPastTheSideOrBufferLimitGetNoFrameBuffer) {
   }
 }
 
+TEST_F(PacerAnimationTest, AFrameCutShortByTheEndOfTheFileDrawsItsLastPartialPixelAndThenTransparency) {
+  Read(PacerBytes()
+           .Header(4, 1, 2)
+           .Frame(PacerBytes().Literal({kRed, kRed, kRed, kRed}).End().bytes)
+           .RecordHeader(pacer_file::kFrameTag, 1, 20)
+           .LE32(3)
+           .LE32(kGreen)
+           .Raw({0x11, 0x22})
+           .bytes);
+  ASSERT_TRUE(pacer_.ExpandNextFrame());
+  ASSERT_TRUE(pacer_.ExpandNextFrame());
+  // The claimed 20 bytes: a run of 3, kGreen, the two bytes the file held
+  // rounded up with zeros, then zeros: a transparent pixel and a zero count.
+  EXPECT_EQ(Pixels(), (std::vector<uint32_t>{kGreen, 0x2211, 0, kRed}));
+}
+
 TEST(PacerAnimationFileTest, LoadFramesReadsAFileAndReportsOneThatDidNotOpen) {
   const TempFile file;
   file.Write(SolidFrames({kRed}));
