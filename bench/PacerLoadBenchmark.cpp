@@ -1,6 +1,6 @@
-// Loading a pacer file of many empty frame records through the disk file with
-// the engine's recycling on, as the program does: the time per load and the
-// process's peak resident memory afterwards.
+// Loading a pacer file of many small frame records through the disk file with
+// the engine's recycling on, as the program does, and unloading it: the time
+// per load and the process's peak resident memory afterwards.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -18,13 +18,15 @@ void PutBE32(std::vector<unsigned char>& bytes, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-// A 4 x 4 pacer of recordCount records, each with an empty payload: 12 bytes a
-// record, the smallest a record can be.
-std::string WriteEmptyRecordsFile(uint32_t recordCount) {
+// A 4 x 4 pacer of recordCount records, each with an empty payload (12 bytes
+// a record, the smallest a record can be) or with one transparent run.
+std::string WriteSmallRecordsFile(uint32_t recordCount, bool withPayload) {
   std::vector<unsigned char> bytes;
   for (uint32_t word : {0x416E696Du, 1u, 4u, 4u, recordCount}) PutBE32(bytes, word);
-  for (uint32_t i = 0; i < recordCount; ++i)
-    for (uint32_t word : {kFrameTag, 1u, 0u}) PutBE32(bytes, word);
+  for (uint32_t i = 0; i < recordCount; ++i) {
+    for (uint32_t word : {kFrameTag, 1u, withPayload ? 4u : 0u}) PutBE32(bytes, word);
+    if (withPayload) bytes.insert(bytes.end(), {0xF0, 0xFF, 0xFF, 0xFF});
+  }
   char name[] = "/tmp/halcyra-load-bench-XXXXXX";
   const int descriptor = mkstemp(name);
   std::FILE* file = fdopen(descriptor, "wb");
@@ -39,9 +41,9 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_LoadEmptyRecordsWithRecycling(benchmark::State& state) {
+void BM_LoadSmallRecordsWithRecycling(benchmark::State& state) {
   const auto recordCount = static_cast<uint32_t>(state.range(0));
-  const std::string path = WriteEmptyRecordsFile(recordCount);
+  const std::string path = WriteSmallRecordsFile(recordCount, state.range(1) != 0);
   if (EngineStartup() != engine_result::kDone) state.SkipWithError("the engine did not start");
   for (auto _ : state) {
     CPacerAnimation pacer;
@@ -53,9 +55,9 @@ void BM_LoadEmptyRecordsWithRecycling(benchmark::State& state) {
   state.counters["peak_rss_mb"] = PeakResidentMegabytes();
   std::remove(path.c_str());
 }
-BENCHMARK(BM_LoadEmptyRecordsWithRecycling)
-    ->Arg(20000)
-    ->Arg(200000)
+BENCHMARK(BM_LoadSmallRecordsWithRecycling)
+    ->ArgsProduct({{20000, 200000}, {0, 1}})
+    ->ArgNames({"records", "payload"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 }  // namespace

@@ -28,9 +28,11 @@ class RecycleList {
   }
 
   // False when the list cannot grow; the caller then frees the block itself.
+  // The block goes after those of its size: freeing many blocks of one size,
+  // as unloading a pacer does, then moves none of the list.
   bool Insert(void* block, size_t size) {
     if (count_ == capacity_ && !Grow()) return false;
-    const size_t at = LowerBound(size);
+    const size_t at = UpperBound(size);
     std::memmove(blocks_ + at + 1, blocks_ + at, (count_ - at) * sizeof(void*));
     blocks_[at] = block;
     ++count_;
@@ -54,6 +56,20 @@ class RecycleList {
     while (low < high) {
       const size_t mid = low + (high - low) / 2;
       if (engine_platform::HeapBlockSize(blocks_[mid]) < size)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    return low;
+  }
+
+  // First index whose block is larger than size.
+  size_t UpperBound(size_t size) const {
+    size_t low = 0;
+    size_t high = count_;
+    while (low < high) {
+      const size_t mid = low + (high - low) / 2;
+      if (engine_platform::HeapBlockSize(blocks_[mid]) <= size)
         low = mid + 1;
       else
         high = mid;
