@@ -88,6 +88,32 @@ TEST_F(PacerCatalogueTest, AFolderWithoutPacersStartsNothingSilentlyAndWritesNot
   EXPECT_TRUE(messageBoxes.Boxes().empty());
 }
 
+TEST_F(PacerCatalogueTest, WithoutAProgramPathNothingIsFoundAndNothingIsWrittenOutsideTheProgramsFolder) {
+  // A pacer at the root of the current drive, where a search of an empty
+  // folder's "\\*.aad" would look.
+  pacers.AddPacer(kDefaultPacer);
+  char current[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, current);
+  ASSERT_TRUE(SetCurrentDirectoryA(pacers.Path().c_str()));
+  const std::string root = pacers.Path().substr(0, 3);
+  const std::string strayPacer = root + "halcyra stray pacer.aad";
+  const std::string straySettings = root + "halcyra stray pacer.ini";
+  ASSERT_TRUE(CopyFileA(pacers.FilePath(kDefaultPacer).c_str(), strayPacer.c_str(), FALSE));
+  app.exePath.clear();
+  app.pacersFolder.clear();
+  StartUp();
+  const bool settingsWritten = GetFileAttributesA(straySettings.c_str()) != INVALID_FILE_ATTRIBUTES;
+  DeleteFileA(strayPacer.c_str());
+  DeleteFileA(straySettings.c_str());
+  SetCurrentDirectoryA(current);
+
+  EXPECT_FALSE(settingsWritten);
+  EXPECT_FALSE(app.running);
+  EXPECT_TRUE(app.pacerPath.empty());
+  EXPECT_EQ(SettingsValue("AppPath"), "<missing>") << "no empty program folder is stored";
+  EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
+}
+
 TEST_F(PacerCatalogueTest, StartingWithNoPacerChosenAsksForOneAndStartsNothing) {
   app.pacerPath.clear();
   app.StartPacer();
