@@ -1,4 +1,5 @@
 #include <cstring>
+#include <type_traits>
 
 #include "EnginePlatform.h"
 #include "EngineUtil.h"
@@ -7,12 +8,15 @@ namespace {
 
 // Freed blocks kept for reuse while the engine runs, ascending by size. Its
 // own storage comes straight from the heap so it never recycles itself.
+// Nothing is done at its destruction: objects of static storage that hold
+// engine blocks, the application object among them, free them at the
+// process's end in an order no tool chain fixes, so the list must still serve
+// them then. EngineShutdown empties it; the heap goes with the process.
 class RecycleList {
  public:
-  RecycleList() = default;
+  constexpr RecycleList() = default;
   RecycleList(const RecycleList&) = delete;
   RecycleList& operator=(const RecycleList&) = delete;
-  ~RecycleList() { Drain(); }
 
   bool recyclingOn = false;
 
@@ -98,10 +102,13 @@ class RecycleList {
   size_t capacity_ = 0;
 };
 
-RecycleList& Recycled() {
-  static RecycleList list;
-  return list;
-}
+static_assert(std::is_trivially_destructible_v<RecycleList>,
+              "the recycle list must outlive every object of static storage");
+
+// Built before any code runs and never destroyed.
+constinit RecycleList recycled;
+
+RecycleList& Recycled() { return recycled; }
 
 void DisableRecycling() {
   Recycled().Drain();
