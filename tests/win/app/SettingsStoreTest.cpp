@@ -44,12 +44,20 @@ void LoadAsInstalled(CHalcyraApp& app) {
 // neither created nor opened for writing.
 class WriteRefusingHive : public CSettingsHive {
  public:
-  WriteRefusingHive() : CSettingsHive(HKEY_LOCAL_MACHINE) {}
+  explicit WriteRefusingHive(HKEY root = HKEY_LOCAL_MACHINE) : CSettingsHive(root) {}
   CSettingsKey Open(REGSAM access) const override {
     if ((access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) != 0) return {};
     return CSettingsHive::Open(access);
   }
   bool Create() const override { return false; }
+};
+
+// A hive whose key can be made but, whatever is asked, opens only for
+// reading: copying into it fails half-way.
+class ReadOnlyOpeningHive : public CSettingsHive {
+ public:
+  ReadOnlyOpeningHive() : CSettingsHive(HKEY_CURRENT_USER) {}
+  CSettingsKey Open(REGSAM /*access*/) const override { return CSettingsHive::Open(KEY_READ); }
 };
 
 // Each test starts with no settings key in either hive.
@@ -177,6 +185,7 @@ TEST_F(SettingsTest, TheLastPacerIsReadWhenItFitsTheBufferWithItsZeroAndIsEmptyW
                {REG_SZ, std::string(256, 'a'), ""},
                {REG_BINARY, std::string(255, 'a'), std::string(255, 'a')},
                {REG_BINARY, std::string(256, 'a'), ""},
+               {REG_BINARY, std::string("early") + '\0' + std::string(250, 'a'), "early"},
                {REG_SZ, "", ""}};
   for (const auto& c : cases) {
     StoreSetting(HKEY_LOCAL_MACHINE, "LastPacerRun", c.type, c.stored);
@@ -330,6 +339,33 @@ TEST_F(SettingsTest, AMachineWideKeyThatRefusesWritesIsTakenOverByACopyPerUser) 
   app.SaveRate();
   EXPECT_EQ(StoredSetting(HKEY_CURRENT_USER, "Bpm"), Text("12.0"));
   EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "Bpm"), Text("10.0"));
+}
+
+TEST_F(SettingsTest, ATakeOverThatCannotCopyLeavesNoUsersKeyToHideTheMachineWideOne) {
+  RunFirstStart();
+  StoreSettingText("Bpm", "10.0");
+  const std::map<std::string, StoredValue> machineValues = AllValues(HKEY_LOCAL_MACHINE);
+  const WriteRefusingHive machine;
+  const ReadOnlyOpeningHive user;
+  const CSettingsStore store(machine, user);
+
+  EXPECT_FALSE(store.OpenForWriting());
+  EXPECT_FALSE(SettingsKeyExists(HKEY_CURRENT_USER));
+  EXPECT_EQ(store.OpenForReading().ReadText("Bpm"), "10.0");
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), machineValues);
+}
+
+TEST_F(SettingsTest, AUsersKeyThatRefusesWritesTakesNoSavesAndTheMachineWideKeyNoneEither) {
+  RunFirstStart();
+  const std::map<std::string, StoredValue> machineValues = AllValues(HKEY_LOCAL_MACHINE);
+  StoreSetting(HKEY_CURRENT_USER, "Bpm", REG_SZ, "10.0");
+  const CSettingsHive machine(HKEY_LOCAL_MACHINE);
+  const WriteRefusingHive user(HKEY_CURRENT_USER);
+  const CSettingsStore store(machine, user);
+
+  EXPECT_FALSE(store.OpenForWriting().WriteText("Bpm", "6.2"));
+  EXPECT_EQ(store.OpenForReading().ReadText("Bpm"), "10.0");
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), machineValues) << "a save read back from elsewhere is lost";
 }
 
 }  // namespace
