@@ -68,6 +68,13 @@ TEST(BreathTimingTest, MinusOneKeepsAHoldAndTheHoldAfterTheExhaleComesFirst) {
   EXPECT_EQ(timing.PauseAfterInhaleMs(), 3000);
 }
 
+TEST(BreathTimingTest, ANegativeHoldFromAnyCallerIsRefused) {
+  CBreathTiming timing;
+  timing.SetPauses(-2, INT32_MIN);
+  EXPECT_EQ(timing.PauseAfterExhaleMs(), 250);
+  EXPECT_EQ(timing.PauseAfterInhaleMs(), 250);
+}
+
 TEST(BreathTimingTest, WithoutFramesTheIntervalsStayAsTheyWere) {
   CBreathTiming timing;
   timing.ComputeFrameIntervals(0);
