@@ -273,6 +273,15 @@ TEST_F(AnimWndTest, AMoveOfAnotherSizeKeepsItsCentreAndTheFrameSize) {
   ExpectRect(WindowRect(Handle()), 305 - kFrameWidth / 2, 405 - kFrameHeight / 2, kFrameWidth, kFrameHeight);
 }
 
+TEST_F(AnimWndTest, AMoveThatKeepsTheSizeLandsWhereItWasSentWhateverSizeCameWithIt) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  // As another program moves a window: the size left 0, SWP_NOSIZE set.
+  SetWindowPos(Handle(), nullptr, 300, 400, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+  Tick();
+  ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+}
+
 TEST_F(AnimWndTest, ADropPartlyOutsideLandsOnTheNearerEdgeOfTheWorkArea) {
   ASSERT_EQ(window.Play(&pacer), 1);
   SetWindowPos(Handle(), nullptr, -50, workArea.bottom - 20, kFrameWidth, kFrameHeight,
