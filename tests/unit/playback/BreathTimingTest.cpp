@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "BreathTiming.h"
 
 namespace {
@@ -11,6 +13,10 @@ struct IntervalCase {
   uint32_t inhaleFrameMs;
   uint32_t exhaleFrameMs;
 };
+
+void PrintTo(const IntervalCase& c, std::ostream* out) {
+  *out << c.rate << " a minute, " << c.inhalePercent << " % in, " << c.frames << " frames";
+}
 
 class FrameIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
