@@ -104,6 +104,22 @@ TEST_F(AnimWndTest, CreatesAHiddenEmptyClickThroughTopmostToolWindow) {
   ExpectRect(WindowRect(Handle()), 0, 0, 0, 0);
 }
 
+TEST_F(AnimWndTest, HoldsTheMoveHotKeyCtrlAltShiftSUnderItsId) {
+  const HWND other =
+      CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  SetLastError(0);
+  EXPECT_FALSE(RegisterHotKey(other, 1, MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S')) << "the pacer holds it";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_HOTKEY_ALREADY_REGISTERED));
+  EXPECT_TRUE(RegisterHotKey(other, 2, MOD_ALT | MOD_CONTROL, 'S')) << "only that combination";
+  UnregisterHotKey(other, 2);
+  EXPECT_TRUE(UnregisterHotKey(Handle(), kMoveHotKeyId));
+  EXPECT_TRUE(RegisterHotKey(other, 1, MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'))
+      << "free once the pacer lets go";
+  UnregisterHotKey(other, 1);
+  DestroyWindow(other);
+}
+
 TEST_F(AnimWndTest, ASecondCreateKeepsTheOneWindowAndTheProgramRunning) {
   const HWND first = Handle();
   EXPECT_EQ(window.Create(GetModuleHandleA(nullptr)), 1);
