@@ -1,6 +1,4 @@
 #include <windows.h>
-// dbghelp.h needs the types of windows.h first.
-#include <dbghelp.h>
 
 #include <string>
 
@@ -30,19 +28,5 @@ size_t HeapBlockSize(const void* block) { return HeapSize(GetProcessHeap(), 0, b
 void HeapRelease(void* block) {
   if (block != nullptr) HeapFree(GetProcessHeap(), 0, block);
 }
-
-bool StartSymbolHandler() {
-  const HANDLE process = GetCurrentProcess();
-  SymSetOptions(SYMOPT_UNDNAME | SYMOPT_LOAD_LINES);
-  if (!SymInitialize(process, nullptr, FALSE)) return false;
-  const std::string exeFile = ProgramFileName();
-  if (exeFile.empty() || SymLoadModule64(process, nullptr, exeFile.c_str(), nullptr, 0, 0) == 0) {
-    SymCleanup(process);
-    return false;
-  }
-  return true;
-}
-
-void StopSymbolHandler() { SymCleanup(GetCurrentProcess()); }
 
 }  // namespace engine_platform
