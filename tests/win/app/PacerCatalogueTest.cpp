@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,28 @@ TEST_F(PacerCatalogueTest, WithoutAProgramPathNothingIsFoundAndNothingIsWrittenO
   EXPECT_TRUE(app.pacerPath.empty());
   EXPECT_EQ(SettingsValue("AppPath"), "<missing>") << "no empty program folder is stored";
   EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
+}
+
+TEST_F(PacerCatalogueTest, ShutdownWritesNoSettingsThoughValuesChangedUnconfirmed) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  ASSERT_TRUE(app.running);
+  const std::map<std::string, StoredValue> stored = AllValues(HKEY_LOCAL_MACHINE);
+  const std::string pacerSettings = pacers.ReadFile("long blue bar.ini");
+  // As a preview leaves them, never confirmed.
+  app.opacity = 200;
+  app.scaleX = app.scaleY = 150;
+  app.bpm = 1100;
+  app.inhale = 300;
+  app.pauseIn = 2000;
+  app.pacerName = "teal circle.aad";
+
+  app.ExitInstance();
+  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.engineStarted);
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), stored);
+  EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), pacerSettings);
+  EXPECT_EQ(pacers.FileNames(), (std::vector<std::string>{"long blue bar.aad", "long blue bar.ini"}));
 }
 
 TEST_F(PacerCatalogueTest, StartingWithNoPacerChosenAsksForOneAndStartsNothing) {

@@ -16,21 +16,6 @@ void Delete(const char* name) {
   ASSERT_EQ(RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, name), ERROR_SUCCESS);
 }
 
-// Every value under the key, by name.
-std::map<std::string, StoredValue> AllValues(HKEY root) {
-  std::map<std::string, StoredValue> values;
-  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ);
-  for (DWORD index = 0;; ++index) {
-    char name[256];
-    DWORD nameLength = sizeof name;
-    if (RegEnumValueA(key.Get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
-        ERROR_SUCCESS)
-      break;
-    values[name] = *StoredSetting(root, name);
-  }
-  return values;
-}
-
 StoredValue Text(const std::string& text) { return StoredValue{REG_SZ, text}; }
 
 // Loads the settings as the program installed in C:\Apps\Halcyra does at its
