@@ -26,7 +26,8 @@ std::vector<unsigned char> FramePayload(uint32_t shapeWidth) {
 
 void Expand(benchmark::State& state, uint32_t shapeWidth) {
   std::vector<unsigned char> payload = FramePayload(shapeWidth);
-  const AnimFrame frame{payload.data(), static_cast<uint32_t>(payload.size())};
+  const auto payloadSize = static_cast<uint32_t>(payload.size());
+  const AnimFrame frame{payload.data(), payloadSize, payloadSize};
   std::vector<uint32_t> buffer(kPixels);
   for (auto _ : state) {
     benchmark::DoNotOptimize(ExpandFrame(frame, buffer.data(), buffer.size()));

@@ -4,6 +4,7 @@
 
 #include "AppPaths.h"
 #include "AppTitles.h"
+#include "EnginePlatform.h"
 #include "EngineUtil.h"
 #include "MainFrame.h"
 
@@ -51,9 +52,10 @@ bool CHalcyraApp::AnotherCopyIsRunning() {
 }
 
 void CHalcyraApp::DerivePaths() {
-  char moduleFile[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, moduleFile, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return;
+  const std::string moduleFile = engine_platform::ProgramFileName();
+  // Without its own path the program has no folder of its own to read from
+  // or write to: the catalogue then finds nothing.
+  if (moduleFile.empty()) return;
   AppPaths paths = DeriveAppPaths(moduleFile);
   exePath = std::move(paths.exePath);
   pacersFolder = std::move(paths.pacersFolder);

@@ -87,6 +87,9 @@ class CHalcyraApp : public fw::CWinApp {
   void ExitProgram();
   void AddTrayIcon();
   void RemoveTrayIcon();
+  // The hidden main frame, the owner of the tray icon; false when it could
+  // not be made.
+  [[nodiscard]] bool CreateMainFrame();
 
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
@@ -137,7 +140,6 @@ class CHalcyraApp : public fw::CWinApp {
   static bool AnotherCopyIsRunning();
   void DerivePaths();
   [[nodiscard]] bool StartComponentLibraries();
-  [[nodiscard]] bool CreateMainFrame();
   // Makes the pacer window (an existing one serves again), loads the current
   // pacer and plays it; false when the window could not be made.
   [[nodiscard]] bool LoadAndPlay();

@@ -17,6 +17,8 @@ HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
 }  // namespace
 
 void CHalcyraApp::FindStartupPacer() {
+  // No program folder: the paths below would fall back on the current drive.
+  if (pacersFolder.empty()) return;
   ReadLastPacerRun();
   if (!pacerName.empty()) {
     pacerPath = pacer_paths::PacerPath(pacersFolder, pacerName);

@@ -69,8 +69,8 @@ void CHalcyraApp::WriteFirstRunDefaults() {
   store.CreateKey();
   WriteFirstRunValues(store.OpenForWriting(), *this);
   // Opened again on its own: the program's folder is written even when the
-  // values above could not be.
-  store.OpenForWriting().WriteText(kAppPathValue, AppPathText(exePath));
+  // values above could not be; never an empty one.
+  if (!exePath.empty()) store.OpenForWriting().WriteText(kAppPathValue, AppPathText(exePath));
 }
 
 void CHalcyraApp::ReloadPositionAndPattern() {

@@ -1,5 +1,6 @@
 #include "RegistryKey.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -31,17 +32,21 @@ CRegistryKey CRegistryKey::Create(HKEY parent, const char* name) {
   return CRegistryKey(key);
 }
 
+bool CRegistryKey::DeleteTree(HKEY parent, const char* path) {
+  return RegDeleteTreeA(parent, path) == ERROR_SUCCESS;
+}
+
 std::optional<std::string> CRegistryKey::ReadText(const char* name) const {
   if (key_ == nullptr) return std::nullopt;
   char buffer[kValueBufferSize] = {};
   DWORD size = kValueBufferSize;
   // The type is not asked for: a number or binary value reads as the
   // characters of its bytes. A value larger than the buffer answers
-  // ERROR_MORE_DATA; one that fills it without a terminating zero cannot be
+  // ERROR_MORE_DATA; one that fills it without a zero anywhere cannot be
   // ended. Both count as missing.
   if (RegQueryValueExA(key_, name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size) !=
           ERROR_SUCCESS ||
-      buffer[kValueBufferSize - 1] != '\0')
+      std::memchr(buffer, '\0', kValueBufferSize) == nullptr)
     return std::nullopt;
   return std::string(buffer);
 }

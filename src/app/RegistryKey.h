@@ -20,13 +20,15 @@ class CRegistryKey {
   [[nodiscard]] static CRegistryKey Open(HKEY parent, const char* name, REGSAM access);
   // Creates the subkey (or opens it when it exists) with full access.
   [[nodiscard]] static CRegistryKey Create(HKEY parent, const char* name);
+  // Deletes the key at `path` under `parent` with all it holds.
+  static bool DeleteTree(HKEY parent, const char* path);
 
   HKEY Get() const { return key_; }
   explicit operator bool() const { return key_ != nullptr; }
 
   // The value's bytes as text up to their first zero byte, whatever the
-  // value's type; none when the value is missing or does not fit a 256-byte
-  // buffer with a terminating zero.
+  // value's type; none when the value is missing or when a 256-byte buffer
+  // holds no zero to end it.
   [[nodiscard]] std::optional<std::string> ReadText(const char* name) const;
   // Stores `text` as REG_SZ without a terminating zero.
   bool WriteText(const char* name, const std::string& text) const;

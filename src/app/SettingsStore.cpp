@@ -7,6 +7,7 @@ namespace {
 constexpr char kSoftwareKey[] = "SOFTWARE";
 constexpr char kVendorKey[] = "Stillwave";
 constexpr char kProductKey[] = "Halcyra 3.0.5";
+constexpr char kProductKeyPath[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
 
 const CSettingsHive& MachineHive() {
   static const CSettingsHive hive(HKEY_LOCAL_MACHINE);
@@ -55,6 +56,8 @@ bool CSettingsHive::Create() const {
   return static_cast<bool>(CRegistryKey::Create(vendor.Get(), kProductKey));
 }
 
+void CSettingsHive::Remove() const { CRegistryKey::DeleteTree(root_, kProductKeyPath); }
+
 CSettingsStore::CSettingsStore() : CSettingsStore(MachineHive(), UserHive()) {}
 
 CSettingsKey CSettingsStore::OpenForReading() const {
@@ -63,7 +66,7 @@ CSettingsKey CSettingsStore::OpenForReading() const {
 }
 
 CSettingsKey CSettingsStore::OpenForWriting() const {
-  if (CSettingsKey key = user_.Open(KEY_WRITE)) return key;
+  if (user_.Open(KEY_READ)) return user_.Open(KEY_WRITE);
   if (CSettingsKey key = machine_.Open(KEY_WRITE)) return key;
   if (!machine_.Open(KEY_READ)) return {};
   return TakeOverForUser();
@@ -88,7 +91,12 @@ bool CSettingsStore::GreetingIsWanted() const {
 
 CSettingsKey CSettingsStore::TakeOverForUser() const {
   if (!user_.Create()) return {};
-  CSettingsKey userKey = user_.Open(KEY_READ | KEY_WRITE);
-  if (const CSettingsKey machineKey = machine_.Open(KEY_READ)) userKey.CopyValuesFrom(machineKey);
-  return userKey;
+  {
+    CSettingsKey userKey = user_.Open(KEY_READ | KEY_WRITE);
+    const CSettingsKey machineKey = machine_.Open(KEY_READ);
+    // On a first run there may be nothing to copy yet.
+    if (userKey && (!machineKey || userKey.CopyValuesFrom(machineKey))) return userKey;
+  }
+  user_.Remove();
+  return {};
 }

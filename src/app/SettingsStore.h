@@ -53,6 +53,8 @@ class CSettingsHive {
   [[nodiscard]] virtual CSettingsKey Open(REGSAM access) const;
   // Creates (or opens) Stillwave and the product key with full access.
   [[nodiscard]] virtual bool Create() const;
+  // Deletes the product key with everything in it.
+  void Remove() const;
 
  private:
   HKEY root_;
@@ -61,7 +63,8 @@ class CSettingsHive {
 // Where the settings live. The machine-wide key is used where it can be
 // written. A standard user may not create or write keys there, so when it
 // refuses, the same key under the user's own root takes over, and once that
-// exists it is the one read and written.
+// exists it is the one read and written: a save that cannot go there goes
+// nowhere.
 class CSettingsStore {
  public:
   // HKEY_LOCAL_MACHINE, falling back to HKEY_CURRENT_USER.
@@ -86,6 +89,8 @@ class CSettingsStore {
   [[nodiscard]] bool GreetingIsWanted() const;
 
  private:
+  // The user's key as a whole copy of the machine-wide one; when any step
+  // fails, no user's key is left to hide the machine-wide one.
   CSettingsKey TakeOverForUser() const;
 
   const CSettingsHive& machine_;

@@ -30,12 +30,18 @@ std::string EnvironmentValue(const char* name) {
       [name](char* buffer, DWORD size) { return GetEnvironmentVariableA(name, buffer, size); });
 }
 
-// The tutorial's full path, or empty when it is in none of the folders.
-std::string FindTutorial(const std::string& searchPath) {
-  if (searchPath.empty()) return {};
-  return TextOfGrowingBuffer([&searchPath](char* buffer, DWORD size) {
-    return SearchPathA(searchPath.c_str(), kTutorialProgram, nullptr, size, buffer, nullptr);
-  });
+bool IsFile(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// The tutorial's full path in the first folder that holds it, or empty.
+std::string FindTutorial(const std::vector<std::string>& folders) {
+  for (const std::string& folder : folders) {
+    const std::string candidate = folder + kTutorialProgram;
+    if (IsFile(candidate)) return candidate;
+  }
+  return {};
 }
 
 }  // namespace
@@ -45,7 +51,7 @@ void OpenWithShell(const std::string& address) {
 }
 
 void StartTutorial(const std::string& programFile) {
-  const std::string tutorial = FindTutorial(TutorialSearchPath(programFile, EnvironmentValue("PATH")));
+  const std::string tutorial = FindTutorial(TutorialFolders(programFile, EnvironmentValue("PATH")));
   if (tutorial.empty()) return;
   // Quoted, so that a blank in a folder name cannot make another program of it.
   std::string commandLine = "\"" + tutorial + "\"";

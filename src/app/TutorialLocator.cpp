@@ -21,23 +21,23 @@ std::string_view Unquoted(std::string_view entry) {
   return entry;
 }
 
-void AppendFolder(std::string& searchPath, std::string_view folder) {
+void AppendFolder(std::vector<std::string>& folders, std::string_view folder) {
   if (!IsFullyQualified(folder)) return;
-  if (!searchPath.empty()) searchPath += ';';
-  searchPath += folder;
+  std::string& added = folders.emplace_back(folder);
+  if (!IsSeparator(added.back())) added += '\\';
 }
 
 }  // namespace
 
-std::string TutorialSearchPath(std::string_view programFile, std::string_view pathVariable) {
-  std::string searchPath;
+std::vector<std::string> TutorialFolders(std::string_view programFile, std::string_view pathVariable) {
+  std::vector<std::string> folders;
   const size_t lastSeparator = programFile.find_last_of("\\/");
   if (lastSeparator != std::string_view::npos)
-    AppendFolder(searchPath, programFile.substr(0, lastSeparator + 1));
+    AppendFolder(folders, programFile.substr(0, lastSeparator + 1));
   while (!pathVariable.empty()) {
     const size_t end = pathVariable.find(';');
-    AppendFolder(searchPath, Unquoted(pathVariable.substr(0, end)));
+    AppendFolder(folders, Unquoted(pathVariable.substr(0, end)));
     pathVariable = end == std::string_view::npos ? std::string_view{} : pathVariable.substr(end + 1);
   }
-  return searchPath;
+  return folders;
 }

@@ -199,8 +199,18 @@ void CAnimWnd::SetClickThrough(bool clickThrough) {
 void CAnimWnd::TakeProposedPosition(WINDOWPOS& proposal) {
   if ((proposal.flags & SWP_NOMOVE) != 0 || animation_ == nullptr) return;
   const RECT area = CurrentWorkArea();
-  xPercent_ = pacer_placement::PercentAt({area.left, area.right}, proposal.x, proposal.cx);
-  yPercent_ = pacer_placement::PercentAt({area.top, area.bottom}, proposal.y, proposal.cy);
+  // With SWP_NOSIZE the proposed size means nothing (it is often 0): the
+  // window keeps the size it has.
+  int width = proposal.cx;
+  int height = proposal.cy;
+  if ((proposal.flags & SWP_NOSIZE) != 0) {
+    RECT current = {};
+    GetWindowRect(Handle(), &current);
+    width = current.right - current.left;
+    height = current.bottom - current.top;
+  }
+  xPercent_ = pacer_placement::PercentAt({area.left, area.right}, proposal.x, width);
+  yPercent_ = pacer_placement::PercentAt({area.top, area.bottom}, proposal.y, height);
   // Every move keeps the scaled frame size and stays inside the work area.
   proposal.x = PlaceX(&area, &proposal.cx);
   proposal.y = PlaceY(&area, &proposal.cy);

@@ -15,8 +15,7 @@ void CAnimation::Unload() {
 
 int CAnimation::Prepare() {
   Release();
-  // GDI takes the size as signed numbers and the bitmap copy the byte count
-  // as 32 bits; a size beyond either cannot be drawn.
+  // A size beyond the frame buffer's limits gets neither a bitmap nor a buffer.
   if (!pacer_.HasDrawableSize()) return engine_result::kFailed;
   if (Create(static_cast<int>(pacer_.Width()), static_cast<int>(pacer_.Height())) != engine_result::kDone)
     return engine_result::kFailed;

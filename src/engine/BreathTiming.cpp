@@ -12,8 +12,10 @@ void CBreathTiming::SetInhalePercent(float percent) {
 }
 
 void CBreathTiming::SetPauses(int32_t afterExhaleMs, int32_t afterInhaleMs) {
-  if (afterExhaleMs != kKeepPause) pauseAfterExhaleMs_ = afterExhaleMs;
-  if (afterInhaleMs != kKeepPause) pauseAfterInhaleMs_ = afterInhaleMs;
+  // kKeepPause and every other negative length keep the hold: as a timer
+  // interval a negative one would hold the pacer for weeks.
+  if (afterExhaleMs >= 0) pauseAfterExhaleMs_ = afterExhaleMs;
+  if (afterInhaleMs >= 0) pauseAfterInhaleMs_ = afterInhaleMs;
 }
 
 void CBreathTiming::ComputeFrameIntervals(uint32_t frameCount) {

@@ -14,8 +14,8 @@ class CBreathTiming {
   void SetRate(float breathsPerMinute) { rate_ = breathsPerMinute; }
   // Below 20 gives 20, 80 or more gives 80.
   void SetInhalePercent(float percent);
-  // The hold after the exhale (before the next inhale) comes first; a value of
-  // kKeepPause leaves its hold as it is.
+  // The hold after the exhale (before the next inhale) comes first; kKeepPause,
+  // or any other negative value, leaves its hold as it is.
   void SetPauses(int32_t afterExhaleMs, int32_t afterInhaleMs);
 
   // Spreads the inhale's and the exhale's share of one breath period over

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <type_traits>
 
 #include "EnginePlatform.h"
 #include "EngineUtil.h"
@@ -7,12 +8,15 @@ namespace {
 
 // Freed blocks kept for reuse while the engine runs, ascending by size. Its
 // own storage comes straight from the heap so it never recycles itself.
+// Nothing is done at its destruction: objects of static storage that hold
+// engine blocks, the application object among them, free them at the
+// process's end in an order no tool chain fixes, so the list must still serve
+// them then. EngineShutdown empties it; the heap goes with the process.
 class RecycleList {
  public:
-  RecycleList() = default;
+  constexpr RecycleList() = default;
   RecycleList(const RecycleList&) = delete;
   RecycleList& operator=(const RecycleList&) = delete;
-  ~RecycleList() { Drain(); }
 
   bool recyclingOn = false;
 
@@ -28,9 +32,11 @@ class RecycleList {
   }
 
   // False when the list cannot grow; the caller then frees the block itself.
+  // The block goes after those of its size: freeing many blocks of one size,
+  // as unloading a pacer does, then moves none of the list.
   bool Insert(void* block, size_t size) {
     if (count_ == capacity_ && !Grow()) return false;
-    const size_t at = LowerBound(size);
+    const size_t at = UpperBound(size);
     std::memmove(blocks_ + at + 1, blocks_ + at, (count_ - at) * sizeof(void*));
     blocks_[at] = block;
     ++count_;
@@ -61,6 +67,20 @@ class RecycleList {
     return low;
   }
 
+  // First index whose block is larger than size.
+  size_t UpperBound(size_t size) const {
+    size_t low = 0;
+    size_t high = count_;
+    while (low < high) {
+      const size_t mid = low + (high - low) / 2;
+      if (engine_platform::HeapBlockSize(blocks_[mid]) <= size)
+        low = mid + 1;
+      else
+        high = mid;
+    }
+    return low;
+  }
+
   void RemoveAt(size_t at) {
     std::memmove(blocks_ + at, blocks_ + at + 1, (count_ - at - 1) * sizeof(void*));
     --count_;
@@ -82,10 +102,13 @@ class RecycleList {
   size_t capacity_ = 0;
 };
 
-RecycleList& Recycled() {
-  static RecycleList list;
-  return list;
-}
+static_assert(std::is_trivially_destructible_v<RecycleList>,
+              "the recycle list must outlive every object of static storage");
+
+// Built before any code runs and never destroyed.
+constinit RecycleList recycled;
+
+RecycleList& Recycled() { return recycled; }
 
 void DisableRecycling() {
   Recycled().Drain();

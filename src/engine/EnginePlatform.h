@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // What the engine needs of the platform: the process heap and the symbol
 // handler. One implementation per platform; the logic built on it is shared.
@@ -11,6 +12,11 @@ void* HeapAllocate(size_t n);
 // The block's size in bytes as the heap reports it.
 size_t HeapBlockSize(const void* block);
 void HeapRelease(void* block);
+
+// The full name of the program file, however long the platform lets it be;
+// empty when it cannot be had whole. Windows only: the symbol handler loads it
+// and the application finds its own folder from it.
+std::string ProgramFileName();
 
 // Starts the symbol handler for this process and loads the executable's own
 // symbols; false when either step fails (nothing is left running then).

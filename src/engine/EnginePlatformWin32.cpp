@@ -1,10 +1,25 @@
 #include <windows.h>
-// dbghelp.h needs the types of windows.h first.
-#include <dbghelp.h>
+
+#include <string>
 
 #include "EnginePlatform.h"
 
 namespace engine_platform {
+namespace {
+// The longest path the platform takes, a "\\?\" path included.
+constexpr DWORD kLongestPath = 32768;
+}  // namespace
+
+std::string ProgramFileName() {
+  for (const DWORD size : {DWORD{MAX_PATH}, kLongestPath}) {
+    std::string name(size, '\0');
+    const DWORD length = GetModuleFileNameA(nullptr, name.data(), size);
+    if (length == 0) return {};
+    // A name that fills the buffer was cut short.
+    if (length < size) return name.substr(0, length);
+  }
+  return {};
+}
 
 void* HeapAllocate(size_t n) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, n); }
 
@@ -13,21 +28,5 @@ size_t HeapBlockSize(const void* block) { return HeapSize(GetProcessHeap(), 0, b
 void HeapRelease(void* block) {
   if (block != nullptr) HeapFree(GetProcessHeap(), 0, block);
 }
-
-bool StartSymbolHandler() {
-  const HANDLE process = GetCurrentProcess();
-  SymSetOptions(SYMOPT_UNDNAME | SYMOPT_LOAD_LINES);
-  if (!SymInitialize(process, nullptr, FALSE)) return false;
-  char exeFile[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameA(nullptr, exeFile, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH ||
-      SymLoadModule64(process, nullptr, exeFile, nullptr, 0, 0) == 0) {
-    SymCleanup(process);
-    return false;
-  }
-  return true;
-}
-
-void StopSymbolHandler() { SymCleanup(GetCurrentProcess()); }
 
 }  // namespace engine_platform

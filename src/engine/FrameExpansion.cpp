@@ -18,11 +18,15 @@ size_t ExpandFrame(const AnimFrame& frame, uint32_t* pixels, size_t pixelCount) 
   using pacer_file::kBytesPerPixel;
   const unsigned char* at = frame.payload;
   size_t bytesLeft = frame.payload != nullptr ? frame.payloadSize : 0;
+  // Past the block the payload reads as zeros: a count there ends the frame,
+  // a literal run going there goes on with transparent pixels.
+  size_t heldLeft = frame.payload != nullptr ? std::min<size_t>(frame.blockSize, bytesLeft) : 0;
   size_t written = 0;
-  while (bytesLeft >= kBytesPerCount && written < pixelCount) {
+  while (bytesLeft >= kBytesPerCount && heldLeft >= kBytesPerCount && written < pixelCount) {
     const int32_t count = ReadLE32(at);
     at += kBytesPerCount;
     bytesLeft -= kBytesPerCount;
+    heldLeft -= kBytesPerCount;
     if (count == 0) break;
     const size_t room = pixelCount - written;
     if (count < 0) {
@@ -33,11 +37,14 @@ size_t ExpandFrame(const AnimFrame& frame, uint32_t* pixels, size_t pixelCount) 
     }
     const size_t wanted = static_cast<size_t>(count);
     const size_t run = std::min({wanted, room, bytesLeft / kBytesPerPixel});
-    std::memcpy(pixels + written, at, run * kBytesPerPixel);
+    const size_t copied = std::min(run, heldLeft / kBytesPerPixel);
+    std::memcpy(pixels + written, at, copied * kBytesPerPixel);
+    std::memset(pixels + written + copied, 0, (run - copied) * kBytesPerPixel);
     written += run;
-    if (run < wanted) break;
+    if (run < wanted || copied < run) break;
     at += run * kBytesPerPixel;
     bytesLeft -= run * kBytesPerPixel;
+    heldLeft -= run * kBytesPerPixel;
   }
   return written;
 }

@@ -4,12 +4,11 @@
 #include "PingPong.h"
 
 namespace {
-// Width x height x 4 when it fits in 32 bits and each side fits the signed
-// numbers GDI takes.
+// Width x height x 4 when neither the sides nor the bytes pass the limits.
 bool FrameBytesFor(const PacerSize& size, uint32_t& bytes) {
-  if (size.width > INT32_MAX || size.height > INT32_MAX) return false;
+  if (size.width > CPacerAnimation::kLargestSide || size.height > CPacerAnimation::kLargestSide) return false;
   const uint64_t total = uint64_t{size.width} * size.height * pacer_file::kBytesPerPixel;
-  if (total > UINT32_MAX) return false;
+  if (total > CPacerAnimation::kLargestFrameBufferBytes) return false;
   bytes = static_cast<uint32_t>(total);
   return true;
 }

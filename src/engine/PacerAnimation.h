@@ -27,9 +27,14 @@ class CPacerAnimation {
   // position to 0: 1, or 4 when the stream is not a pacer.
   [[nodiscard]] int ReadFrames(CStream& stream);
 
-  // True when width x height x 4 bytes fit in 32 bits, as the bitmap copy
-  // needs, and each side in a signed 32-bit number, as GDI takes it; only
-  // then can a frame buffer be made. The pacer tool asks it of frames it packs.
+  // Far beyond any screen, yet small enough that the header of a tiny file
+  // cannot make the engine take gigabytes for its frame buffer and bitmap.
+  static constexpr uint32_t kLargestSide = 16384;
+  static constexpr uint32_t kLargestFrameBufferBytes = 256u << 20;
+
+  // True when neither side passes kLargestSide and width x height x 4 bytes do
+  // not pass kLargestFrameBufferBytes; only then can a frame buffer be made.
+  // The pacer tool asks it of frames it packs.
   static bool IsDrawableSize(const PacerSize& size);
   // IsDrawableSize of the size read.
   bool HasDrawableSize() const { return IsDrawableSize(size_); }

@@ -5,14 +5,21 @@
 
 CFrameList::~CFrameList() { Clear(); }
 
-bool CFrameList::Add(unsigned char* payload, uint32_t payloadSize) {
-  auto* frame = new (std::nothrow) AnimFrame{payload, payloadSize};
-  if (frame == nullptr || frames_.Add(frame) == -1) {
-    delete frame;
-    EngineFree(payload);
+bool CFrameList::Add(const AnimFrame& frame) {
+  auto* record = new (std::nothrow) AnimFrame(frame);
+  if (record == nullptr || frames_.Add(record) == -1) {
+    delete record;
+    EngineFree(frame.payload);
     return false;
   }
   return true;
+}
+
+bool CFrameList::ReserveMore(uint32_t frameCount) {
+  const uint64_t wanted = uint64_t{frames_.Count()} + frameCount;
+  if (wanted <= frames_.Capacity()) return true;
+  if (wanted > UINT32_MAX) return false;
+  return frames_.Reserve(static_cast<uint32_t>(wanted)) == engine_result::kDone;
 }
 
 void CFrameList::Clear() {
@@ -27,6 +34,8 @@ bool ExpectVersionedTag(CStream& stream, uint32_t tag) {
   return stream.ExpectTag(tag) == pacer_file::kVersion;
 }
 
+uint32_t RoundUpToFour(uint32_t n) { return (n + 3) & ~uint32_t{3}; }
+
 uint32_t BytesLeft(CStream& stream) {
   const uint32_t size = stream.Size();
   const uint32_t position = stream.Tell();
@@ -39,16 +48,20 @@ int ReadPacer(CStream& stream, PacerSize& size, CFrameList& frames) {
   size.width = stream.ReadBE32();
   size.height = stream.ReadBE32();
   const uint32_t frameCount = stream.ReadBE32();
+  // No more records than the rest of the file can hold, however many the
+  // header claims.
+  (void)frames.ReserveMore(std::min(frameCount, BytesLeft(stream) / pacer_file::kRecordHeaderBytes));
   for (uint32_t i = 0; i < frameCount; ++i) {
     if (!ExpectVersionedTag(stream, pacer_file::kFrameTag)) break;
-    // A payload cut short by the end of the file keeps the part it got. The
-    // block is never larger than that part, so a few bytes of file claiming a
-    // huge payload cannot make the engine take gigabytes.
-    const uint32_t claimedSize = stream.ReadBE32();
-    const uint32_t payloadSize = std::min(claimedSize, BytesLeft(stream));
-    auto* payload = static_cast<unsigned char*>(stream.ReadBlock(payloadSize));
-    if (payloadSize > 0 && payload == nullptr) break;
-    if (!frames.Add(payload, payloadSize)) break;
+    // A payload cut short by the end of the file keeps its size; only the part
+    // the file held gets a block, so a few bytes of file claiming a huge
+    // payload cannot make the engine take gigabytes. The rest reads as zeros.
+    const uint32_t payloadSize = stream.ReadBE32();
+    const uint32_t held = std::min(payloadSize, BytesLeft(stream));
+    auto* payload = static_cast<unsigned char*>(stream.ReadBlock(held));
+    if (held > 0 && payload == nullptr) break;
+    const uint32_t blockSize = payload != nullptr ? RoundUpToFour(held) : 0;
+    if (!frames.Add(AnimFrame{payload, payloadSize, blockSize})) break;
   }
   return engine_result::kDone;
 }

@@ -14,15 +14,20 @@ constexpr uint32_t kFrameTag = 0x0046726D;  // "\0Frm"
 constexpr uint32_t kVersion = 1;
 constexpr uint32_t kBytesPerPixel = 4;
 constexpr uint32_t kBytesPerCount = 4;
+// Tag, version and payload size: the least a frame record takes.
+constexpr uint32_t kRecordHeaderBytes = 12;
 }  // namespace pacer_file
 
 // One frame as the file stores it, still in run-length form.
 struct AnimFrame {
-  // From EngineAlloc, payloadSize rounded up to a multiple of 4 bytes; none
-  // when payloadSize is 0.
+  // From EngineAlloc, blockSize bytes; none when payloadSize is 0.
   unsigned char* payload;
-  // The byte count from the file, cut to what the file still held.
+  // The byte count from the file.
   uint32_t payloadSize;
+  // What the block holds: payloadSize rounded up to a multiple of 4 bytes, or
+  // less when the file ended inside the payload. The bytes from there up to
+  // payloadSize read as zeros.
+  uint32_t blockSize;
 };
 
 // The frames of a pacer in file order. Owns the records and their payloads.
@@ -33,9 +38,13 @@ class CFrameList {
   CFrameList(const CFrameList&) = delete;
   CFrameList& operator=(const CFrameList&) = delete;
 
-  // Takes ownership of payload; false when the list cannot grow, in which case
-  // the payload has been given back already.
-  [[nodiscard]] bool Add(unsigned char* payload, uint32_t payloadSize);
+  // Takes ownership of the frame's payload; false when the list cannot grow,
+  // in which case the payload has been given back already.
+  [[nodiscard]] bool Add(const AnimFrame& frame);
+  // Makes room for this many more frames at once, so that a long file does
+  // not leave a trail of outgrown arrays behind; false when memory runs out
+  // (the list then still grows a step at a time).
+  bool ReserveMore(uint32_t frameCount);
   // Deletes every frame, the last first.
   void Clear();
 

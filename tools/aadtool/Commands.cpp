@@ -1,7 +1,10 @@
 #include "Commands.h"
 
+#include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "ContactSheet.h"
 #include "EngineResult.h"
@@ -13,10 +16,24 @@
 namespace {
 constexpr int kSucceeded = 0;
 constexpr int kFailed = 1;
+// The tool's own load result, beside the engine's.
+constexpr int kNotARegularFile = -1;
+
+constexpr uint64_t kMebibyte = uint64_t{1} << 20;
+
+// Something that is there but is no regular file: opening a FIFO waits for a
+// writer for ever, and a pipe's size reads as 0, which would cut every
+// payload away. A missing file is left to the loader to report.
+bool IsThereButNotAFile(const char* path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
 
 // What the program's CAnimation::Load answers, less the GDI surface it also
 // makes: the same reader, then the frame buffer for the header's size.
 int LoadAsTheEngineDoes(CPacerAnimation& pacer, const char* path) {
+  if (IsThereButNotAFile(path)) return kNotARegularFile;
   const int read = pacer.LoadFrames(path);
   if (read != engine_result::kDone) return read;
   return pacer.AllocateFrameBuffer() ? engine_result::kDone : engine_result::kFailed;
@@ -30,6 +47,8 @@ const char* Describe(int loadResult) {
       return "not a pacer file";
     case engine_result::kPacerFileDidNotOpen:
       return "the file did not open";
+    case kNotARegularFile:
+      return "not a regular file";
     default:
       return "not loaded";
   }
@@ -60,16 +79,28 @@ std::vector<uint32_t> Premultiplied(const RgbaImage& image) {
 int RunInfo(const char* pacerPath) {
   CPacerAnimation pacer;
   const int result = LoadAsTheEngineDoes(pacer, pacerPath);
+  if (result == kNotARegularFile) return ReportLoadFailure(pacerPath, result);
   std::printf("result=%d width=%u height=%u frames=%u\n", result, pacer.Width(), pacer.Height(),
               pacer.FrameCount());
   return result == engine_result::kDone ? kSucceeded : kFailed;
 }
 
-int RunExpand(const char* pacerPath, const char* outPath) {
+int RunExpand(const char* pacerPath, const char* outPath, bool anySize) {
   CPacerAnimation pacer;
   const int result = LoadAsTheEngineDoes(pacer, pacerPath);
+  if (result == kNotARegularFile) return ReportLoadFailure(pacerPath, result);
   std::printf("result=%d\n", result);
   if (result != engine_result::kDone) return kFailed;
+  // Every record, however small in the file, becomes a whole frame.
+  const uint64_t outBytes = uint64_t{pacer.FrameCount()} * pacer.FrameBufferBytes();
+  if (outBytes > kLargestExpansionBytes && !anySize) {
+    std::fprintf(stderr,
+                 "aadtool: %s: %u frames of %ux%u would write %" PRIu64 " MiB, more than %" PRIu64
+                 " MiB; give --any-size to write them all the same\n",
+                 pacerPath, pacer.FrameCount(), pacer.Width(), pacer.Height(), outBytes / kMebibyte,
+                 kLargestExpansionBytes / kMebibyte);
+    return kFailed;
+  }
 
   std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
   const auto* bytes = reinterpret_cast<const char*>(pacer.FrameBuffer());
@@ -128,8 +159,10 @@ int RunSheet(const char* pacerPath, const char* pngPath) {
   const int result = LoadAsTheEngineDoes(pacer, pacerPath);
   if (result != engine_result::kDone) return ReportLoadFailure(pacerPath, result);
   if (!CContactSheet::CanHold(pacer.Width(), pacer.Height(), pacer.FrameCount())) {
-    std::fprintf(stderr, "aadtool: %s: %ux%u x %u frames cannot be drawn as one picture\n", pacerPath,
-                 pacer.Width(), pacer.Height(), pacer.FrameCount());
+    std::fprintf(stderr,
+                 "aadtool: %s: %ux%u x %u frames cannot be drawn as one picture of at most %" PRIu64 " MiB\n",
+                 pacerPath, pacer.Width(), pacer.Height(), pacer.FrameCount(),
+                 CContactSheet::kLargestBytes / kMebibyte);
     return kFailed;
   }
 

@@ -27,7 +27,8 @@ bool CContactSheet::CanHold(uint32_t frameWidth, uint32_t frameHeight, uint32_t 
   const uint64_t width = uint64_t{frameWidth} * Columns(frameCount);
   const uint64_t height = uint64_t{frameHeight} * Rows(frameCount);
   // Image writers take the row length in bytes and the sizes as int.
-  return width > 0 && height > 0 && width * kRgbChannels <= INT_MAX && height <= INT_MAX;
+  if (width == 0 || height == 0 || width * kRgbChannels > INT_MAX || height > INT_MAX) return false;
+  return width * kRgbChannels <= kLargestBytes / height;
 }
 
 CContactSheet::CContactSheet(uint32_t frameWidth, uint32_t frameHeight, uint32_t frameCount)

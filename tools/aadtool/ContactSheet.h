@@ -9,7 +9,12 @@
 // can be told apart.
 class CContactSheet {
  public:
-  // False when the picture would be empty or too large for an image file.
+  // The most memory a sheet takes: a long pacer of large frames would
+  // otherwise ask for more than any machine has.
+  static constexpr uint64_t kLargestBytes = uint64_t{256} << 20;
+
+  // False when the picture would be empty, too large for an image file, or
+  // take more than kLargestBytes.
   static bool CanHold(uint32_t frameWidth, uint32_t frameHeight, uint32_t frameCount);
 
   CContactSheet(uint32_t frameWidth, uint32_t frameHeight, uint32_t frameCount);
@@ -27,7 +32,9 @@ class CContactSheet {
 
  private:
   static constexpr int kRgbChannels = 3;
-  static uint32_t Columns(uint32_t frameCount) { return frameCount < kFramesPerRow ? frameCount : kFramesPerRow; }
+  static uint32_t Columns(uint32_t frameCount) {
+    return frameCount < kFramesPerRow ? frameCount : kFramesPerRow;
+  }
   static uint32_t Rows(uint32_t frameCount) { return (frameCount + kFramesPerRow - 1) / kFramesPerRow; }
   uint32_t frameWidth_;
   uint32_t frameHeight_;

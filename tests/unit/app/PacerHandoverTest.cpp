@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 #include "PacerHandover.h"
 
@@ -38,6 +39,10 @@ struct AlphaCase {
   int opacity;
   int alpha;
 };
+
+void PrintTo(const AlphaCase& c, std::ostream* out) {
+  *out << "opacity " << c.opacity << " gives " << c.alpha;
+}
 
 class AlphaTest : public ::testing::TestWithParam<AlphaCase> {};
 

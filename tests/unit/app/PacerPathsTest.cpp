@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "PacerPaths.h"
 
 namespace {
@@ -10,6 +12,8 @@ struct SettingsPathCase {
   const char* pacerPath;
   const char* settingsPath;
 };
+
+void PrintTo(const SettingsPathCase& c, std::ostream* out) { *out << '"' << c.pacerPath << '"'; }
 
 class SettingsPathTest : public ::testing::TestWithParam<SettingsPathCase> {};
 

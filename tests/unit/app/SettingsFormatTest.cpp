@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "SettingsFormat.h"
@@ -15,6 +16,8 @@ struct ReadCase {
   const char* text;
   int expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.reader << " of \"" << c.text << '"'; }
 
 int ReadPosX(const std::string& text) { return ReadWholePercent(text, kDefaultPosX); }
 
@@ -73,6 +76,8 @@ struct WriteCase {
   int value;
   const char* text;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.value << " written \"" << c.text << '"'; }
 
 class SettingsWriteTest : public ::testing::TestWithParam<WriteCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,8 @@ struct Reading {
   const char* text;
   std::int32_t hundredths;
 };
+
+void PrintTo(const Reading& r, std::ostream* out) { *out << '"' << r.text << '"'; }
 
 class BoxNumberTest : public ::testing::TestWithParam<Reading> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct Opening {
   std::int32_t rate;
 };
 
+void PrintTo(const Opening& o, std::ostream* out) { *out << "rate " << o.handedIn << " handed in"; }
+
 class ChangeRateOpeningTest : public ChangeRateRulesTest, public ::testing::WithParamInterface<Opening> {};
 
 TEST_P(ChangeRateOpeningTest, ShowsTheRateToOneDecimalAndKeepsTheRateShown) {
@@ -107,6 +110,8 @@ struct Entry {
   const char* boxAfterLeaving;
   std::int32_t rateAfterLeaving;
 };
+
+void PrintTo(const Entry& e, std::ostream* out) { *out << '"' << e.typed << "\" typed"; }
 
 class ChangeRateEntryTest : public ChangeRateRulesTest, public ::testing::WithParamInterface<Entry> {};
 

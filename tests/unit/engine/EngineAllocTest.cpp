@@ -34,6 +34,24 @@ TEST_F(EngineAllocTest, BlocksFreedWhileRunningComeBackForTheSameSizeWithTheirSi
   EngineFree(again);
 }
 
+TEST_F(EngineAllocTest, BlocksOfOneSizeComeBackInTheOrderTheyWereFreed) {
+  // Each freed block goes after the others of its size, so freeing many of one
+  // size moves none of the list.
+  ASSERT_EQ(EngineStartup(), engine_result::kDone);
+  void* first = EngineAlloc(16);
+  void* second = EngineAlloc(16);
+  void* larger = EngineAlloc(32);
+  EngineFree(larger);
+  EngineFree(first);
+  EngineFree(second);
+  EXPECT_EQ(EngineAlloc(16), first);
+  EXPECT_EQ(EngineAlloc(16), second);
+  EXPECT_EQ(EngineAlloc(32), larger);
+  EngineFree(first);
+  EngineFree(second);
+  EngineFree(larger);
+}
+
 TEST_F(EngineAllocTest, OtherSizesGetNewZeroFilledBlocksAndLeaveTheListAlone) {
   ASSERT_EQ(EngineStartup(), engine_result::kDone);
   for (size_t size : {96u, 16u, 48u}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@ struct Expansion {
 };
 
 // The payload and the buffer sit in blocks of exactly their size, so the
-// sanitizer reports any read or write past either.
-Expansion Expand(std::vector<unsigned char> payload, size_t bufferPixels) {
-  const AnimFrame frame{payload.empty() ? nullptr : payload.data(), static_cast<uint32_t>(payload.size())};
+// sanitizer reports any read or write past either. A claimed size above the
+// block's stands for a payload the file cut short.
+Expansion Expand(std::vector<unsigned char> payload, size_t bufferPixels,
+                 std::optional<uint32_t> claimedSize = std::nullopt) {
+  const auto blockSize = static_cast<uint32_t>(payload.size());
+  const AnimFrame frame{payload.empty() ? nullptr : payload.data(), claimedSize.value_or(blockSize),
+                        blockSize};
   Expansion out{std::vector<uint32_t>(bufferPixels, kOld), 0};
   out.written = ExpandFrame(frame, out.buffer.data(), out.buffer.size());
   return out;
@@ -71,6 +76,27 @@ TEST(FrameExpansionTest, RunsFillTheBufferInOrderAndStopAtEveryLimit) {
   };
   for (const ExpansionCase& c : cases)
     EXPECT_EQ(Expand(c.payload, c.bufferPixels).buffer, c.expected) << c.name;
+}
+
+TEST(FrameExpansionTest, APayloadCutShortReadsAsZerosUpToItsClaimedSize) {
+  // The file ended two bytes into the second literal pixel; the block holds
+  // them and the zeros that round it up to whole pixels.
+  const std::vector<unsigned char> held = PacerBytes().LE32(4).LE32(kA).Raw({0x11, 0x22, 0, 0}).bytes;
+  struct CutCase {
+    uint32_t claimed;
+    std::vector<uint32_t> expected;
+  };
+  const CutCase cases[] = {
+      {16, {kA, 0x2211, 0, kOld, kOld}},
+      {24, {kA, 0x2211, 0, 0, kOld}},
+      {0xFFFFFFFF, {kA, 0x2211, 0, 0, kOld}},
+  };
+  for (const CutCase& c : cases) {
+    const Expansion out = Expand(held, 5, c.claimed);
+    EXPECT_EQ(out.buffer, c.expected) << c.claimed;
+  }
+  EXPECT_EQ(Expand(PacerBytes().Literal({kA}).bytes, 3, 100).buffer, (std::vector<uint32_t>{kA, kOld, kOld}))
+      << "a count past the block reads as zero and ends the frame";
 }
 
 TEST(FrameExpansionTest, AnswersThePixelsWritten) {

@@ -93,14 +93,23 @@ TEST_F(PacerAnimationTest, TheEightByteFileGetsAnEmptyFrameBufferAndNeverDraws) 
   EXPECT_FALSE(pacer_.ExpandNextFrame());
 }
 
-TEST_F(PacerAnimationTest, SizesWhoseByteCountDoesNotFit32BitsGetNoFrameBuffer) {
+TEST_F(PacerAnimationTest, SizesPastTheSideOrBufferLimitGetNoFrameBuffer) {
   struct SizeCase {
     uint32_t width, height;
     bool drawable;
   };
   const SizeCase cases[] = {
-      {16384, 16384, true},   {65536, 16384, false},  {32768, 32768, false},           {0, INT32_MAX, true},
-      {0, 0x80000000, false}, {0x80000000, 0, false}, {UINT32_MAX, UINT32_MAX, false},
+      {8192, 8192, true},
+      {16384, 4096, true},
+      {16385, 1, false},
+      {1, 16385, false},
+      {16384, 4097, false},
+      {16384, 16384, false},
+      {65535, 16383, false},
+      {0, 16384, true},
+      {0, 0x80000000, false},
+      {0x80000000, 0, false},
+      {UINT32_MAX, UINT32_MAX, false},
   };
   for (const SizeCase& c : cases) {
     CPacerAnimation pacer;
@@ -109,6 +118,22 @@ TEST_F(PacerAnimationTest, SizesWhoseByteCountDoesNotFit32BitsGetNoFrameBuffer) 
     EXPECT_EQ(pacer.HasDrawableSize(), c.drawable) << c.width << " x " << c.height;
     if (!c.drawable) EXPECT_FALSE(pacer.AllocateFrameBuffer()) << c.width << " x " << c.height;
   }
+}
+
+TEST_F(PacerAnimationTest, AFrameCutShortByTheEndOfTheFileDrawsItsLastPartialPixelAndThenTransparency) {
+  Read(PacerBytes()
+           .Header(4, 1, 2)
+           .Frame(PacerBytes().Literal({kRed, kRed, kRed, kRed}).End().bytes)
+           .RecordHeader(pacer_file::kFrameTag, 1, 20)
+           .LE32(3)
+           .LE32(kGreen)
+           .Raw({0x11, 0x22})
+           .bytes);
+  ASSERT_TRUE(pacer_.ExpandNextFrame());
+  ASSERT_TRUE(pacer_.ExpandNextFrame());
+  // The claimed 20 bytes: a run of 3, kGreen, the two bytes the file held
+  // rounded up with zeros, then zeros: a transparent pixel and a zero count.
+  EXPECT_EQ(Pixels(), (std::vector<uint32_t>{kGreen, 0x2211, 0, kRed}));
 }
 
 TEST(PacerAnimationFileTest, LoadFramesReadsAFileAndReportsOneThatDidNotOpen) {

@@ -95,11 +95,14 @@ TEST(ContactSheetTest, LongPacersWrapIntoRowsOfTen) {
             (std::vector<uint8_t>{0, 0, 255, 0, 0, 255}));
 }
 
-TEST(ContactSheetTest, RefusesPicturesThatAreEmptyOrTooWide) {
+TEST(ContactSheetTest, RefusesPicturesThatAreEmptyTooWideOrTooLarge) {
   EXPECT_TRUE(CContactSheet::CanHold(400, 400, 60));
   EXPECT_FALSE(CContactSheet::CanHold(400, 400, 0));
   EXPECT_FALSE(CContactSheet::CanHold(0, 400, 3));
   EXPECT_FALSE(CContactSheet::CanHold(1u << 28, 1, 1u << 10));
+  EXPECT_FALSE(CContactSheet::CanHold(4096, 4096, 1000)) << "50 GB of picture";
+  EXPECT_TRUE(CContactSheet::CanHold(4096, 2184, 10)) << "just under 256 MiB";
+  EXPECT_FALSE(CContactSheet::CanHold(4096, 2185, 10));
 }
 
 }  // namespace

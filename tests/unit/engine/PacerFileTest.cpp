@@ -23,6 +23,7 @@ ReadOutcome Read(const std::vector<unsigned char>& bytes, CFrameList& frames) {
 }
 
 std::vector<unsigned char> PayloadOf(const AnimFrame& frame) {
+  EXPECT_GE(frame.blockSize, frame.payloadSize) << "a payload the file held whole has a block for all of it";
   return {frame.payload, frame.payload + frame.payloadSize};
 }
 
@@ -89,19 +90,22 @@ TEST(PacerFileTest, FrameReadingStopsAtTheFirstBadRecordAndKeepsTheOnesBefore) {
   }
 }
 
-TEST(PacerFileTest, APayloadCutShortKeepsWhatTheFileHeldAndNoMore) {
+TEST(PacerFileTest, APayloadCutShortKeepsItsSizeButGetsABlockOnlyForWhatTheFileHeld) {
   for (uint32_t claimed : {100u, 0xFFFFFFFFu}) {
     const std::vector<unsigned char> file = PacerBytes()
                                                 .Header(4, 4, 1)
                                                 .RecordHeader(pacer_file::kFrameTag, 1, claimed)
                                                 .LE32(2)
-                                                .BE32(0xC0FFEE)
+                                                .Raw({0xC0, 0xFF})
                                                 .bytes;
     CFrameList frames;
     EXPECT_EQ(Read(file, frames).result, engine_result::kDone) << claimed;
     ASSERT_EQ(frames.Count(), 1u) << claimed;
-    EXPECT_EQ(frames.At(0).payloadSize, 8u) << claimed;
-    EXPECT_EQ(PayloadOf(frames.At(0)), (std::vector<unsigned char>{2, 0, 0, 0, 0, 0xC0, 0xFF, 0xEE}))
+    const AnimFrame& frame = frames.At(0);
+    EXPECT_EQ(frame.payloadSize, claimed);
+    ASSERT_EQ(frame.blockSize, 8u) << claimed;
+    EXPECT_EQ(std::vector<unsigned char>(frame.payload, frame.payload + frame.blockSize),
+              (std::vector<unsigned char>{2, 0, 0, 0, 0xC0, 0xFF, 0, 0}))
         << claimed;
   }
 }
@@ -113,6 +117,23 @@ TEST(PacerFileTest, AnEmptyPayloadKeepsItsRecordWithoutABlock) {
   ASSERT_EQ(frames.Count(), 2u);
   EXPECT_EQ(frames.At(0).payload, nullptr);
   EXPECT_EQ(frames.At(0).payloadSize, 0u);
+  EXPECT_EQ(frames.At(0).blockSize, 0u);
+}
+
+TEST(PacerFileTest, TheFrameListIsSizedOnceForNoMoreRecordsThanTheFileCanHold) {
+  // Each outgrown array would stay in the recycle list while the engine runs.
+  constexpr uint32_t kRecords = 1000;
+  PacerBytes file;
+  file.Header(1, 1, 0xFFFFFFFF);
+  for (uint32_t i = 0; i < kRecords; ++i) file.Frame({});
+  ASSERT_EQ(EngineStartup(), engine_result::kDone);
+  {
+    CFrameList frames;
+    EXPECT_EQ(Read(file.bytes, frames).result, engine_result::kDone);
+    EXPECT_EQ(frames.Count(), kRecords);
+    EXPECT_EQ(EngineRecycledBlockCount(), 0u) << "no array was outgrown";
+  }
+  EngineShutdown();
 }
 
 TEST(PacerFileTest, ASecondReadAppendsItsFramesAndTakesItsSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "BreathTiming.h"
 
 namespace {
@@ -11,6 +13,10 @@ struct IntervalCase {
   uint32_t inhaleFrameMs;
   uint32_t exhaleFrameMs;
 };
+
+void PrintTo(const IntervalCase& c, std::ostream* out) {
+  *out << c.rate << " a minute, " << c.inhalePercent << " % in, " << c.frames << " frames";
+}
 
 class FrameIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
@@ -66,6 +72,13 @@ TEST(BreathTimingTest, MinusOneKeepsAHoldAndTheHoldAfterTheExhaleComesFirst) {
   timing.SetPauses(0, CBreathTiming::kKeepPause);
   EXPECT_EQ(timing.PauseAfterExhaleMs(), 0);
   EXPECT_EQ(timing.PauseAfterInhaleMs(), 3000);
+}
+
+TEST(BreathTimingTest, ANegativeHoldFromAnyCallerIsRefused) {
+  CBreathTiming timing;
+  timing.SetPauses(-2, INT32_MIN);
+  EXPECT_EQ(timing.PauseAfterExhaleMs(), 250);
+  EXPECT_EQ(timing.PauseAfterInhaleMs(), 250);
 }
 
 TEST(BreathTimingTest, WithoutFramesTheIntervalsStayAsTheyWere) {

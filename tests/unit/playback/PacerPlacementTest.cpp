@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "PacerPlacement.h"
@@ -36,6 +37,8 @@ struct PlaceCase {
   int32_t origin;
   int32_t extent;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.what; }
 
 class PlaceTest : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,54 @@ TEST_F(PacerCatalogueTest, AFolderWithoutPacersStartsNothingSilentlyAndWritesNot
   }
   EXPECT_EQ(pacers.FileNames(), std::vector<std::string>{"thumb_long blue bar.bmp"});
   EXPECT_TRUE(messageBoxes.Boxes().empty());
+}
+
+TEST_F(PacerCatalogueTest, WithoutAProgramPathNothingIsFoundAndNothingIsWrittenOutsideTheProgramsFolder) {
+  // A pacer at the root of the current drive, where a search of an empty
+  // folder's "\\*.aad" would look.
+  pacers.AddPacer(kDefaultPacer);
+  char current[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, current);
+  ASSERT_TRUE(SetCurrentDirectoryA(pacers.Path().c_str()));
+  const std::string root = pacers.Path().substr(0, 3);
+  const std::string strayPacer = root + "halcyra stray pacer.aad";
+  const std::string straySettings = root + "halcyra stray pacer.ini";
+  ASSERT_TRUE(CopyFileA(pacers.FilePath(kDefaultPacer).c_str(), strayPacer.c_str(), FALSE));
+  app.exePath.clear();
+  app.pacersFolder.clear();
+  StartUp();
+  const bool settingsWritten = GetFileAttributesA(straySettings.c_str()) != INVALID_FILE_ATTRIBUTES;
+  DeleteFileA(strayPacer.c_str());
+  DeleteFileA(straySettings.c_str());
+  SetCurrentDirectoryA(current);
+
+  EXPECT_FALSE(settingsWritten);
+  EXPECT_FALSE(app.running);
+  EXPECT_TRUE(app.pacerPath.empty());
+  EXPECT_EQ(SettingsValue("AppPath"), "<missing>") << "no empty program folder is stored";
+  EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
+}
+
+TEST_F(PacerCatalogueTest, ShutdownWritesNoSettingsThoughValuesChangedUnconfirmed) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  ASSERT_TRUE(app.running);
+  const std::map<std::string, StoredValue> stored = AllValues(HKEY_LOCAL_MACHINE);
+  const std::string pacerSettings = pacers.ReadFile("long blue bar.ini");
+  // As a preview leaves them, never confirmed.
+  app.opacity = 200;
+  app.scaleX = app.scaleY = 150;
+  app.bpm = 1100;
+  app.inhale = 300;
+  app.pauseIn = 2000;
+  app.pacerName = "teal circle.aad";
+
+  app.ExitInstance();
+  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.engineStarted);
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), stored);
+  EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), pacerSettings);
+  EXPECT_EQ(pacers.FileNames(), (std::vector<std::string>{"long blue bar.aad", "long blue bar.ini"}));
 }
 
 TEST_F(PacerCatalogueTest, StartingWithNoPacerChosenAsksForOneAndStartsNothing) {

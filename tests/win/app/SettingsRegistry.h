@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -60,4 +61,19 @@ inline void StoreSetting(HKEY root, const char* name, DWORD type, const std::str
 // terminating zero.
 inline void StoreSettingText(const char* name, const std::string& text) {
   StoreSetting(HKEY_LOCAL_MACHINE, name, REG_SZ, text);
+}
+
+// Every value under the key, by name.
+inline std::map<std::string, StoredValue> AllValues(HKEY root) {
+  std::map<std::string, StoredValue> values;
+  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ);
+  for (DWORD index = 0;; ++index) {
+    char name[256];
+    DWORD nameLength = sizeof name;
+    if (RegEnumValueA(key.Get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS)
+      break;
+    values[name] = *StoredSetting(root, name);
+  }
+  return values;
 }

@@ -16,21 +16,6 @@ void Delete(const char* name) {
   ASSERT_EQ(RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, name), ERROR_SUCCESS);
 }
 
-// Every value under the key, by name.
-std::map<std::string, StoredValue> AllValues(HKEY root) {
-  std::map<std::string, StoredValue> values;
-  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ);
-  for (DWORD index = 0;; ++index) {
-    char name[256];
-    DWORD nameLength = sizeof name;
-    if (RegEnumValueA(key.Get(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
-        ERROR_SUCCESS)
-      break;
-    values[name] = *StoredSetting(root, name);
-  }
-  return values;
-}
-
 StoredValue Text(const std::string& text) { return StoredValue{REG_SZ, text}; }
 
 // Loads the settings as the program installed in C:\Apps\Halcyra does at its
@@ -44,12 +29,20 @@ void LoadAsInstalled(CHalcyraApp& app) {
 // neither created nor opened for writing.
 class WriteRefusingHive : public CSettingsHive {
  public:
-  WriteRefusingHive() : CSettingsHive(HKEY_LOCAL_MACHINE) {}
+  explicit WriteRefusingHive(HKEY root = HKEY_LOCAL_MACHINE) : CSettingsHive(root) {}
   CSettingsKey Open(REGSAM access) const override {
     if ((access & (KEY_SET_VALUE | KEY_CREATE_SUB_KEY)) != 0) return {};
     return CSettingsHive::Open(access);
   }
   bool Create() const override { return false; }
+};
+
+// A hive whose key can be made but, whatever is asked, opens only for
+// reading: copying into it fails half-way.
+class ReadOnlyOpeningHive : public CSettingsHive {
+ public:
+  ReadOnlyOpeningHive() : CSettingsHive(HKEY_CURRENT_USER) {}
+  CSettingsKey Open(REGSAM /*access*/) const override { return CSettingsHive::Open(KEY_READ); }
 };
 
 // Each test starts with no settings key in either hive.
@@ -177,6 +170,7 @@ TEST_F(SettingsTest, TheLastPacerIsReadWhenItFitsTheBufferWithItsZeroAndIsEmptyW
                {REG_SZ, std::string(256, 'a'), ""},
                {REG_BINARY, std::string(255, 'a'), std::string(255, 'a')},
                {REG_BINARY, std::string(256, 'a'), ""},
+               {REG_BINARY, std::string("early") + '\0' + std::string(250, 'a'), "early"},
                {REG_SZ, "", ""}};
   for (const auto& c : cases) {
     StoreSetting(HKEY_LOCAL_MACHINE, "LastPacerRun", c.type, c.stored);
@@ -330,6 +324,33 @@ TEST_F(SettingsTest, AMachineWideKeyThatRefusesWritesIsTakenOverByACopyPerUser) 
   app.SaveRate();
   EXPECT_EQ(StoredSetting(HKEY_CURRENT_USER, "Bpm"), Text("12.0"));
   EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "Bpm"), Text("10.0"));
+}
+
+TEST_F(SettingsTest, ATakeOverThatCannotCopyLeavesNoUsersKeyToHideTheMachineWideOne) {
+  RunFirstStart();
+  StoreSettingText("Bpm", "10.0");
+  const std::map<std::string, StoredValue> machineValues = AllValues(HKEY_LOCAL_MACHINE);
+  const WriteRefusingHive machine;
+  const ReadOnlyOpeningHive user;
+  const CSettingsStore store(machine, user);
+
+  EXPECT_FALSE(store.OpenForWriting());
+  EXPECT_FALSE(SettingsKeyExists(HKEY_CURRENT_USER));
+  EXPECT_EQ(store.OpenForReading().ReadText("Bpm"), "10.0");
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), machineValues);
+}
+
+TEST_F(SettingsTest, AUsersKeyThatRefusesWritesTakesNoSavesAndTheMachineWideKeyNoneEither) {
+  RunFirstStart();
+  const std::map<std::string, StoredValue> machineValues = AllValues(HKEY_LOCAL_MACHINE);
+  StoreSetting(HKEY_CURRENT_USER, "Bpm", REG_SZ, "10.0");
+  const CSettingsHive machine(HKEY_LOCAL_MACHINE);
+  const WriteRefusingHive user(HKEY_CURRENT_USER);
+  const CSettingsStore store(machine, user);
+
+  EXPECT_FALSE(store.OpenForWriting().WriteText("Bpm", "6.2"));
+  EXPECT_EQ(store.OpenForReading().ReadText("Bpm"), "10.0");
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), machineValues) << "a save read back from elsewhere is lost";
 }
 
 }  // namespace

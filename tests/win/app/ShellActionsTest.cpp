@@ -30,7 +30,8 @@ class TutorialStartTest : public ::testing::Test {
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     root_ = std::string(temp) + "halcyra tutorial test\\";
-    ownFolder_ = root_ + "own folder\\";
+    // A semicolon, as in a search path, must not split the own folder.
+    ownFolder_ = root_ + "own;folder\\";
     pathFolder_ = root_ + "on the path\\";
     currentFolder_ = root_ + "current folder\\";
     for (const std::string* folder : {&ownFolder_, &pathFolder_, &currentFolder_}) RemoveFolder(*folder);

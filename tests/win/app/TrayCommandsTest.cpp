@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "CommandIds.h"
+#include "FrameWnd.h"
+#include "HalcyraApp.h"
 #include "MainFrame.h"
 #include "RecordingApp.h"
 #include "Scoped.h"
@@ -218,6 +220,63 @@ TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
   EXPECT_EQ(waiting.message, static_cast<UINT>(WM_NULL)) << "posted after the menu";
   DispatchWaitingMessages();
   EXPECT_TRUE(app_.commands.empty()) << "closed without a choice";
+}
+
+bool TrayIconIsShown(HWND owner) {
+  NOTIFYICONDATAA record = CTrayIcon::IdentityRecord(owner);
+  return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
+}
+
+// Notes whether the tray icon is still shown at the moment the frame is told
+// to close. Under Wine the icon goes with its window, so only a look before
+// the window goes tells whether the program removed it itself.
+class FrameCloseProbe {
+ public:
+  explicit FrameCloseProbe(HWND frame)
+      : frame_(frame), hook_(SetWindowsHookExA(WH_CALLWNDPROC, &OnMessage, nullptr, GetCurrentThreadId())) {
+    current_ = this;
+  }
+  ~FrameCloseProbe() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  FrameCloseProbe(const FrameCloseProbe&) = delete;
+  FrameCloseProbe& operator=(const FrameCloseProbe&) = delete;
+
+  int closes = 0;
+  bool iconShownAtClose = false;
+
+ private:
+  static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && current_ != nullptr && sent->hwnd == current_->frame_ &&
+        sent->message == WM_COMMAND && LOWORD(sent->wParam) == fw::kAppExitCommand) {
+      ++current_->closes;
+      current_->iconShownAtClose = TrayIconIsShown(current_->frame_);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline FrameCloseProbe* current_ = nullptr;
+  HWND frame_;
+  HHOOK hook_;
+};
+
+TEST(ProgramExitTest, ExitRemovesTheTrayIconBeforeItClosesTheFrame) {
+  CHalcyraApp app;
+  ASSERT_TRUE(app.CreateMainFrame());
+  app.AddTrayIcon();
+  const HWND frame = app.MainWnd()->GetSafeHwnd();
+  ASSERT_TRUE(TrayIconIsShown(frame));
+  {
+    const FrameCloseProbe probe(frame);
+    app.ExitProgram();
+    EXPECT_EQ(probe.closes, 1);
+    EXPECT_FALSE(probe.iconShownAtClose);
+  }
+  EXPECT_FALSE(IsWindow(frame));
+  EXPECT_FALSE(TrayIconIsShown(frame));
+  TakeQuitCode();
 }
 
 }  // namespace

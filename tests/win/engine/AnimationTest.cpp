@@ -129,7 +129,8 @@ TEST_F(AnimationTest, LoadOfAFileHeldOpenElsewhereFails) {
 }
 
 TEST_F(AnimationTest, AFrameTooLargeToDrawKeepsItsFramesButAnswersZero) {
-  Load(PacerBytes().Header(65536, 65536, 1).Frame(PacerBytes().Transparent(4).End().bytes).bytes,
+  // Just under 4 GiB of frame buffer, asked for by a 40-byte file.
+  Load(PacerBytes().Header(65535, 16383, 1).Frame(PacerBytes().Transparent(4).End().bytes).bytes,
        engine_result::kFailed);
   EXPECT_EQ(animation_.FrameCount(), 1u);
   EXPECT_EQ(animation_.MemoryDC(), nullptr);

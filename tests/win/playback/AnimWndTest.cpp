@@ -104,6 +104,22 @@ TEST_F(AnimWndTest, CreatesAHiddenEmptyClickThroughTopmostToolWindow) {
   ExpectRect(WindowRect(Handle()), 0, 0, 0, 0);
 }
 
+TEST_F(AnimWndTest, HoldsTheMoveHotKeyCtrlAltShiftSUnderItsId) {
+  const HWND other =
+      CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(other, nullptr);
+  SetLastError(0);
+  EXPECT_FALSE(RegisterHotKey(other, 1, MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S')) << "the pacer holds it";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_HOTKEY_ALREADY_REGISTERED));
+  EXPECT_TRUE(RegisterHotKey(other, 2, MOD_ALT | MOD_CONTROL, 'S')) << "only that combination";
+  UnregisterHotKey(other, 2);
+  EXPECT_TRUE(UnregisterHotKey(Handle(), kMoveHotKeyId));
+  EXPECT_TRUE(RegisterHotKey(other, 1, MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'))
+      << "free once the pacer lets go";
+  UnregisterHotKey(other, 1);
+  DestroyWindow(other);
+}
+
 TEST_F(AnimWndTest, ASecondCreateKeepsTheOneWindowAndTheProgramRunning) {
   const HWND first = Handle();
   EXPECT_EQ(window.Create(GetModuleHandleA(nullptr)), 1);
@@ -271,6 +287,15 @@ TEST_F(AnimWndTest, AMoveOfAnotherSizeKeepsItsCentreAndTheFrameSize) {
   ASSERT_EQ(window.Play(&pacer), 1);
   SetWindowPos(Handle(), nullptr, 300, 400, 10, 10, SWP_NOZORDER | SWP_NOACTIVATE);
   ExpectRect(WindowRect(Handle()), 305 - kFrameWidth / 2, 405 - kFrameHeight / 2, kFrameWidth, kFrameHeight);
+}
+
+TEST_F(AnimWndTest, AMoveThatKeepsTheSizeLandsWhereItWasSentWhateverSizeCameWithIt) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  // As another program moves a window: the size left 0, SWP_NOSIZE set.
+  SetWindowPos(Handle(), nullptr, 300, 400, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+  Tick();
+  ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
 }
 
 TEST_F(AnimWndTest, ADropPartlyOutsideLandsOnTheNearerEdgeOfTheWorkArea) {

@@ -54,6 +54,34 @@ expect 1 "result=4 width=0 height=0 frames=0" "not a pacer"
 capture pack bad.aad f0.png wide.png
 expect 1 "" "frames of two sizes"
 [ ! -e bad.aad ] || fail "frames of two sizes wrote a file"
+
+# Hostile input: 1 000 empty records of a 4096 x 4096 pacer, 12 KB of file.
+printf 'Anim\000\000\000\001\000\000\020\000\000\000\020\000\000\000\003\350' >large.aad
+printf '\000Frm\000\000\000\001\000\000\000\000' >record.bin
+for doubling in 1 2 3 4 5 6 7 8 9 10; do cat record.bin record.bin >records.bin && mv records.bin record.bin; done
+cat record.bin >>large.aad
+[ "$(run info large.aad)" = "result=1 width=4096 height=4096 frames=1000" ] || fail "info large"
+capture sheet large.aad large.png
+expect 1 "" "a sheet of 50 GB"
+grep -q 'cannot be drawn as one picture' err.txt || fail "sheet of 50 GB: $(cat err.txt)"
+capture expand large.aad large.bin
+expect 1 "result=1" "an expansion of 64 GiB"
+grep -q 'give --any-size' err.txt || fail "expansion of 64 GiB: $(cat err.txt)"
+[ ! -s large.bin ] || fail "an expansion of 64 GiB wrote its file"
+[ "$(run expand --any-size p.aad any.bin)" = "result=1" ] && cmp -s out.bin any.bin || fail "expand --any-size"
+
+# What is no regular file is refused before it is opened: a FIFO would wait
+# for a writer for ever, a pipe reads as 0 bytes long.
+mkfifo fifo.aad
+for command in "info fifo.aad" "expand fifo.aad x.bin" "sheet fifo.aad x.png"; do
+  # shellcheck disable=SC2086 # the words are the arguments
+  capture $command
+  expect 1 "" "$command"
+  grep -q 'not a regular file' err.txt || fail "$command: $(cat err.txt)"
+done
+capture info .
+expect 1 "" "a folder"
+
 for usage in "" "info" "expand p.aad" "pack p.aad" "sheet p.aad" "unpack p.aad x"; do
   # shellcheck disable=SC2086 # the words are the arguments
   capture $usage
