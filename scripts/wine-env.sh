@@ -48,7 +48,9 @@ halcyra_ensure_display() {
 # output detached: started later by a test, they would inherit the test's
 # output and keep ctest waiting for it to close.
 halcyra_start_wine_session() {
-  wineserver -p
+  # A server that is already running for this prefix refuses a second one
+  # and serves the session itself.
+  wineserver -p 2>/dev/null || true
   timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
