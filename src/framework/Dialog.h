@@ -43,6 +43,9 @@ class CDialog {
   virtual void OnDestroy() {}
 
   void EndDialog(INT_PTR result);
+  // Sends a command to the application's main window and returns once it
+  // has been handled: the dialog stays open meanwhile.
+  static void SendToMainWnd(UINT command);
   // Moves the dialog so that its centre is the centre of reference, keeping
   // its size, z-order and activation.
   void CenterWindow(HWND reference);
@@ -50,6 +53,9 @@ class CDialog {
  private:
   static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // Hands an owner-draw or measure request to the control object it is for;
+  // false when no object has taken over that control.
+  bool ForwardToControl(UINT message, WPARAM wParam, LPARAM lParam) const;
 
   UINT templateId_;
   HWND hwnd_ = nullptr;
