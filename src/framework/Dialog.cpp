@@ -14,6 +14,13 @@ INT_PTR CDialog::DoModal(HWND owner) {
                          reinterpret_cast<LPARAM>(this));
 }
 
+CDialog* CDialog::FromHandle(HWND window) {
+  if (window == nullptr ||
+      GetWindowLongPtrA(window, DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(&CDialog::StaticDialogProc))
+    return nullptr;
+  return reinterpret_cast<CDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+}
+
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
 void CDialog::SendToMainWnd(UINT command) {

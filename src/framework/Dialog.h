@@ -20,6 +20,10 @@ class CDialog {
   HWND GetSafeHwnd() const { return hwnd_; }
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
 
+  // The object of one of the program's open dialogs, or none for any other
+  // window (a message box among them).
+  static CDialog* FromHandle(HWND window);
+
   // Brings the open dialog in front of the others and gives it the keyboard
   // focus: what a second request for a dialog that is already open does
   // instead of opening another.

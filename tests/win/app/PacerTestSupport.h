@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Dialog.h"
 #include "HalcyraApp.h"
 #include "PacerSettingText.h"
 #include "PacerTestFolder.h"
@@ -48,7 +49,8 @@ class MessageBoxCatcher {
   void Note(HWND window) {
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
-    if (std::string(className) != "#32770") return;
+    // The program's own dialogs are run by their tests.
+    if (std::string(className) != "#32770" || fw::CDialog::FromHandle(window) != nullptr) return;
     Shown box;
     char caption[256] = {};
     GetWindowTextA(window, caption, sizeof caption);
