@@ -63,8 +63,9 @@ void DoubleClickTrayIcon(HWND frame) { PostMessageA(frame, kTrayCallback, 0, WM_
 // answers them.
 std::vector<std::string> InstalledFiles(const char* pattern) {
   std::vector<std::string> names;
-  fw::ScopedFileSearch search((HalcyraProcess::ProgramFolder() + "Pacers\\" + pattern).c_str());
-  for (bool found = search.FoundAny(); found; found = search.Next()) names.push_back(search.Found().cFileName);
+  fw::ScopedFileSearch search((HalcyraProcess::ProgramFolder() + "\\Pacers\\" + pattern).c_str());
+  for (bool found = search.FoundAny(); found; found = search.Next())
+    names.push_back(search.Found().cFileName);
   return names;
 }
 
@@ -109,9 +110,11 @@ class PanelsTest : public RunningProgramTest {
 
 TEST_F(PanelsTest, ChangeShapeListsEveryPacerAndChoosingAnotherSwitchesAndSavesIt) {
   const std::vector<std::string> thumbnails = InstalledFiles("thumb*.bmp");
+  ASSERT_FALSE(thumbnails.empty());
   ASSERT_EQ(thumbnails.size(), InstalledFiles("*.aad").size()) << "one thumbnail per shipped pacer";
-  const HWND pacer = VisibleWindowOfClass(kPacerWindowClass);
-  ASSERT_NE(pacer, nullptr);
+  HWND pacer = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; },
+                        kStartTimeoutMs));
   const RECT before = WindowRectOf(pacer);
 
   PostMessageA(frame_, WM_COMMAND, command::kChangeShape, 0);
@@ -136,7 +139,8 @@ TEST_F(PanelsTest, ChangeShapeListsEveryPacerAndChoosingAnotherSwitchesAndSavesI
   ASSERT_LT(teal, thumbnails.size());
   SendBounded(GetDlgItem(dialog, IDC_SHAPE_LIST), LB_SETCURSEL, teal, 0);
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  ASSERT_TRUE(WaitUntil([] { return ReadStoreValue(kLastPacerValue) == "teal circle.aad"; }, kWindowTimeoutMs));
+  ASSERT_TRUE(
+      WaitUntil([] { return ReadStoreValue(kLastPacerValue) == "teal circle.aad"; }, kWindowTimeoutMs));
   HWND switched = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (switched = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; },
                         kWindowTimeoutMs));
@@ -188,7 +192,8 @@ TEST_F(PanelsTest, TheColourSettingCommandShowsTheWarningAndCloseOnlyClosesIt) {
   const HWND warning = WaitForWindowTitled(kColorTitle);
   ASSERT_NE(warning, nullptr);
   char link[128] = {};
-  SendBounded(GetDlgItem(warning, IDC_COLOR_SUPPORT_LINK), WM_GETTEXT, sizeof link, reinterpret_cast<LPARAM>(link));
+  SendBounded(GetDlgItem(warning, IDC_COLOR_SUPPORT_LINK), WM_GETTEXT, sizeof link,
+              reinterpret_cast<LPARAM>(link));
   EXPECT_EQ(std::string(link), kSupportPageAddress);
   Click(warning, IDCANCEL);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(warning); }, kWindowTimeoutMs));

@@ -26,7 +26,8 @@ ScriptedWindows::Step Choose(const std::string& file) {
             const HWND list = GetDlgItem(dialog, IDC_SHAPE_LIST);
             const int rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
             for (int i = 0; i < rows && !file.empty(); ++i) {
-              const auto* row = reinterpret_cast<const ThumbnailItem*>(SendMessageA(list, LB_GETITEMDATA, i, 0));
+              const auto* row =
+                  reinterpret_cast<const ThumbnailItem*>(SendMessageA(list, LB_GETITEMDATA, i, 0));
               if (row->thumbnailPath.ends_with("\\" + file)) SendMessageA(list, LB_SETCURSEL, i, 0);
             }
             PostMessageA(dialog, WM_COMMAND, IDOK, 0);
