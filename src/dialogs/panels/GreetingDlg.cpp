@@ -5,6 +5,7 @@
 #include "GreetingIds.h"
 #include "PanelArtIds.h"
 #include "PanelBackground.h"
+#include "PanelPicture.h"
 
 namespace {
 constexpr LONG kHeadingWeight = 600;
@@ -64,3 +65,5 @@ bool CGreetingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
   }
   return false;
 }
+
+void CGreetingDlg::OnDestroy() { ReleaseBitmapStatics(GetSafeHwnd()); }

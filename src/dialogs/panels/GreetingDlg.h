@@ -24,6 +24,7 @@ class CGreetingDlg : public fw::CDialog {
   bool OnInitDialog() override;
   bool OnCommand(UINT id, UINT code, HWND control) override;
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+  void OnDestroy() override;
   void OnOK() override;
 
  private:

@@ -4,6 +4,7 @@
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
 #include "PanelBackground.h"
+#include "PanelPicture.h"
 
 namespace {
 
@@ -85,3 +86,5 @@ bool COptionsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR&
   }
   return false;
 }
+
+void COptionsDlg::OnDestroy() { ReleaseBitmapStatics(GetSafeHwnd()); }

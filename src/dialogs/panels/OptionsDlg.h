@@ -17,6 +17,7 @@ class COptionsDlg : public fw::CDialog {
   bool OnInitDialog() override;
   bool OnCommand(UINT id, UINT code, HWND control) override;
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+  void OnDestroy() override;
 
  private:
   // Centred, then this far right and down, so that a dialog opened from a
