@@ -107,7 +107,11 @@ constexpr OptionsLink kOptionsLinks[] = {
 TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePanelStaysOpen) {
   COptionsDlg panel;
   const long timers = fw::LiveObjects::Count(fw::ObjectKind::kTimer);
+  HGDIOBJ banner = nullptr;
   const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
+    banner = reinterpret_cast<HGDIOBJ>(
+        SendDlgItemMessageA(window, IDC_OPTIONS_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    EXPECT_EQ(GetObjectType(banner), static_cast<DWORD>(OBJ_BITMAP));
     RECT own{};
     RECT desktop{};
     GetWindowRect(window, &own);
@@ -149,6 +153,7 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(app.commands.size(), std::size(kOptionsLinks)) << "Close sends the application nothing";
   EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers) << "the polls stopped with their links";
+  EXPECT_EQ(GetObjectType(banner), 0u) << "the picture the static loaded went with the panel";
 }
 
 TEST_F(PanelDialogTest, AHoverLinkTurnsRedOnAMoveAndBlueAtThePollAfterThePointerLeftItsEdges) {
