@@ -23,10 +23,21 @@ CDialog* CDialog::FromHandle(HWND window) {
 
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
-void CDialog::SendToMainWnd(UINT command) {
+namespace {
+
+HWND MainWindow() {
   const CWinApp* app = CWinApp::Current();
-  if (app == nullptr || app->MainWnd() == nullptr) return;
-  SendMessageA(app->MainWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+  return app != nullptr && app->MainWnd() != nullptr ? app->MainWnd()->GetSafeHwnd() : nullptr;
+}
+
+}  // namespace
+
+void CDialog::SendToMainWnd(UINT command) {
+  if (const HWND main = MainWindow()) SendMessageA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void CDialog::PostToMainWnd(UINT command) {
+  if (const HWND main = MainWindow()) PostMessageA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 
 void CDialog::BringToFront() const {

@@ -50,6 +50,9 @@ class CDialog {
   // Sends a command to the application's main window and returns once it
   // has been handled: the dialog stays open meanwhile.
   static void SendToMainWnd(UINT command);
+  // Posts a command to the application's main window: the next message loop
+  // to run handles it.
+  static void PostToMainWnd(UINT command);
   // Moves the dialog so that its centre is the centre of reference, keeping
   // its size, z-order and activation.
   void CenterWindow(HWND reference);

@@ -1,5 +1,7 @@
 #include "ChangeShapeDlg.h"
 
+#include <utility>
+
 #include "ChangeShapeIds.h"
 #include "EmphasisedFont.h"
 #include "ProductAddresses.h"

@@ -3,10 +3,8 @@
 #include "ColorSettingIds.h"
 #include "CommandIds.h"
 #include "DisplayDepth.h"
-#include "FrameWnd.h"
 #include "ProductAddresses.h"
 #include "ShellOpen.h"
-#include "WinApp.h"
 
 CColorSettingDlg::CColorSettingDlg() : CDialog(IDD_COLOR_SETTING) {}
 
@@ -32,9 +30,7 @@ bool CColorSettingDlg::OnCommand(UINT id, UINT code, HWND control) {
 void CColorSettingDlg::OnCancel() {
   if (!openedFromMenu_ && !depthOk_) {
     // Posted: start-up goes on, and the next message loop ends the program.
-    const fw::CWinApp* app = fw::CWinApp::Current();
-    if (app != nullptr && app->MainWnd() != nullptr)
-      PostMessageA(app->MainWnd()->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command::kExitProgram, 0), 0);
+    PostToMainWnd(command::kExitProgram);
   }
   EndDialog(IDCANCEL);
 }

@@ -1,5 +1,7 @@
 #include "OptionsDlg.h"
 
+#include <iterator>
+
 #include "CommandIds.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
