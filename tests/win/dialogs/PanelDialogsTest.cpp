@@ -156,6 +156,49 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
   EXPECT_EQ(GetObjectType(banner), 0u) << "the picture the static loaded went with the panel";
 }
 
+TEST_F(PanelDialogTest, TheCloseButtonShowsPressedOverFocusedOverDisabledOverNormal) {
+  COptionsDlg panel;
+  const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
+    const HWND close = GetDlgItem(window, IDC_PICTURE_CLOSE);
+    auto* button = fw::CControlWnd::FromHandle(close);
+    ASSERT_NE(button, nullptr);
+    const fw::ScopedGetDC screen(close);
+    const fw::ScopedMemoryDC memory(CreateCompatibleDC(screen.Get()));
+    const fw::ScopedBitmap canvas(CreateCompatibleBitmap(screen.Get(), 75, 23));
+    const fw::ScopedSelectObject selected(memory.Get(), canvas.Get());
+    // Each face by the colour inside its edge, one pixel in from the left: a
+    // focused face has a second line of edge there.
+    constexpr COLORREF kPale = RGB(220, 241, 238);
+    constexpr COLORREF kTeal = RGB(30, 132, 152);
+    constexpr COLORREF kDeepTeal = RGB(20, 88, 104);
+    constexpr COLORREF kLightGrey = RGB(228, 228, 228);
+    struct Case {
+      UINT state;
+      COLORREF middle, inside;
+    };
+    const Case cases[] = {
+        {0, kPale, kPale},
+        {ODS_SELECTED | ODS_FOCUS | ODS_DISABLED, kTeal, kTeal},
+        {ODS_FOCUS | ODS_DISABLED, kPale, kDeepTeal},
+        {ODS_DISABLED, kLightGrey, kLightGrey},
+    };
+    for (const Case& c : cases) {
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_BUTTON;
+      item.hwndItem = close;
+      item.hDC = memory.Get();
+      item.rcItem = {0, 0, 75, 23};
+      item.itemAction = ODA_DRAWENTIRE;
+      item.itemState = c.state;
+      button->DrawItem(item);
+      EXPECT_EQ(GetPixel(memory.Get(), 8, 4), c.middle) << c.state;
+      EXPECT_EQ(GetPixel(memory.Get(), 1, 11), c.inside) << c.state;
+    }
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(PanelDialogTest, AHoverLinkTurnsRedOnAMoveAndBlueAtThePollAfterThePointerLeftItsEdges) {
   COptionsDlg panel;
   const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
