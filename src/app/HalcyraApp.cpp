@@ -28,8 +28,10 @@ bool CHalcyraApp::InitInstance() {
   }
   if (!CreateMainFrame()) return false;
   LoadSettings();
+  ShowColorSetting(false);
   AddTrayIcon();
   FindStartupPacer();
+  GreetAtStartup();
   return true;
 }
 

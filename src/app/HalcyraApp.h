@@ -80,6 +80,19 @@ class CHalcyraApp : public fw::CWinApp {
   void ChangeAppearance();
   void PreviewAppearance();
 
+  // The shape chooser and the panels.
+  // Answers true for the commands of the panels, after running them.
+  [[nodiscard]] bool OnPanelCommand(UINT id);
+  void SwitchPacer();
+  void ShowOptions();
+  void ShowGreeting();
+  // Start-up's greeting, unless the store turned it off.
+  void GreetAtStartup();
+  void ShowAbout();
+  // The colour-depth warning; at start-up (not from the menu) it shows only
+  // on a display below 32 bits per pixel, and closing it ends the program.
+  void ShowColorSetting(bool openedFromMenu);
+
   // Commands and shell actions.
   void SendToFriend();
   void GoToWebsite();

@@ -8,6 +8,7 @@
 #include "ShellActions.h"
 
 bool CHalcyraApp::OnCommand(UINT id) {
+  if (OnPanelCommand(id)) return true;
   switch (id) {
     case command::kChangeRate:
       ChangeRate();

@@ -1,8 +1,6 @@
 #include "ShellActions.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 #include <vector>
 
@@ -45,10 +43,6 @@ std::string FindTutorial(const std::vector<std::string>& folders) {
 }
 
 }  // namespace
-
-void OpenWithShell(const std::string& address) {
-  ShellExecuteA(nullptr, "open", address.c_str(), "", "", SW_SHOWNORMAL);
-}
 
 void StartTutorial(const std::string& programFile) {
   const std::string tutorial = FindTutorial(TutorialFolders(programFile, EnvironmentValue("PATH")));

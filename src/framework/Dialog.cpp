@@ -1,6 +1,8 @@
 #include "Dialog.h"
 
+#include "ControlWnd.h"
 #include "FrameWnd.h"
+#include "Scoped.h"
 #include "WinApp.h"
 
 namespace fw {
@@ -12,7 +14,31 @@ INT_PTR CDialog::DoModal(HWND owner) {
                          reinterpret_cast<LPARAM>(this));
 }
 
+CDialog* CDialog::FromHandle(HWND window) {
+  if (window == nullptr ||
+      GetWindowLongPtrA(window, DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(&CDialog::StaticDialogProc))
+    return nullptr;
+  return reinterpret_cast<CDialog*>(GetWindowLongPtrA(window, DWLP_USER));
+}
+
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
+
+namespace {
+
+HWND MainWindow() {
+  const CWinApp* app = CWinApp::Current();
+  return app != nullptr && app->MainWnd() != nullptr ? app->MainWnd()->GetSafeHwnd() : nullptr;
+}
+
+}  // namespace
+
+void CDialog::SendToMainWnd(UINT command) {
+  if (const HWND main = MainWindow()) SendMessageA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void CDialog::PostToMainWnd(UINT command) {
+  if (const HWND main = MainWindow()) PostMessageA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
 
 void CDialog::BringToFront() const {
   if (hwnd_ == nullptr) return;
@@ -45,7 +71,27 @@ bool CDialog::OnCommand(UINT id, UINT, HWND) {
   }
 }
 
+bool CDialog::ForwardToControl(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (message == WM_DRAWITEM) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->CtlType == ODT_MENU) return false;
+    CControlWnd* control = CControlWnd::FromHandle(item->hwndItem);
+    if (control == nullptr) return false;
+    control->DrawItem(*item);
+    return true;
+  }
+  if (message == WM_MEASUREITEM) {
+    // Measure requests name their control by id only.
+    CControlWnd* control = CControlWnd::FromHandle(Item(static_cast<int>(wParam)));
+    if (control == nullptr) return false;
+    control->MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+    return true;
+  }
+  return false;
+}
+
 INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (ForwardToControl(message, wParam, lParam)) return TRUE;
   switch (message) {
     case WM_INITDIALOG:
       return OnInitDialog() ? TRUE : FALSE;
@@ -70,6 +116,7 @@ INT_PTR CALLBACK CDialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wPara
     self = reinterpret_cast<CDialog*>(lParam);
     SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
     self->hwnd_ = hwnd;
+    LiveObjects::Made(ObjectKind::kWindow);
   } else {
     self = reinterpret_cast<CDialog*>(GetWindowLongPtrA(hwnd, DWLP_USER));
   }
@@ -78,6 +125,7 @@ INT_PTR CALLBACK CDialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wPara
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrA(hwnd, DWLP_USER, 0);
     self->hwnd_ = nullptr;
+    LiveObjects::Freed(ObjectKind::kWindow);
   }
   return result;
 }

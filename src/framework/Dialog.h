@@ -20,6 +20,10 @@ class CDialog {
   HWND GetSafeHwnd() const { return hwnd_; }
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
 
+  // The object of one of the program's open dialogs, or none for any other
+  // window (a message box among them).
+  static CDialog* FromHandle(HWND window);
+
   // Brings the open dialog in front of the others and gives it the keyboard
   // focus: what a second request for a dialog that is already open does
   // instead of opening another.
@@ -43,6 +47,12 @@ class CDialog {
   virtual void OnDestroy() {}
 
   void EndDialog(INT_PTR result);
+  // Sends a command to the application's main window and returns once it
+  // has been handled: the dialog stays open meanwhile.
+  static void SendToMainWnd(UINT command);
+  // Posts a command to the application's main window: the next message loop
+  // to run handles it.
+  static void PostToMainWnd(UINT command);
   // Moves the dialog so that its centre is the centre of reference, keeping
   // its size, z-order and activation.
   void CenterWindow(HWND reference);
@@ -50,6 +60,9 @@ class CDialog {
  private:
   static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // Hands an owner-draw or measure request to the control object it is for;
+  // false when no object has taken over that control.
+  bool ForwardToControl(UINT message, WPARAM wParam, LPARAM lParam) const;
 
   UINT templateId_;
   HWND hwnd_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Dialog.h"
 #include "HalcyraApp.h"
 #include "PacerSettingText.h"
 #include "PacerTestFolder.h"
@@ -48,10 +49,8 @@ class MessageBoxCatcher {
   void Note(HWND window) {
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
-    if (std::string(className) != "#32770") return;
-    // The program's own dialogs are of the same class; a message box is told
-    // by its text, which the system gives the id 0xFFFF.
-    if (GetDlgItem(window, kMessageBoxTextId) == nullptr) return;
+    // The program's own dialogs are run by their tests.
+    if (std::string(className) != "#32770" || fw::CDialog::FromHandle(window) != nullptr) return;
     Shown box;
     char caption[256] = {};
     GetWindowTextA(window, caption, sizeof caption);
@@ -72,7 +71,6 @@ class MessageBoxCatcher {
     PostMessageA(window, WM_COMMAND, IDOK, 0);
   }
 
-  static constexpr int kMessageBoxTextId = 0xFFFF;
   static inline MessageBoxCatcher* current_ = nullptr;
   HHOOK hook_;
   std::vector<Shown> shown_;

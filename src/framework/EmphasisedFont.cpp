@@ -4,7 +4,7 @@
 
 #include "Scoped.h"
 
-HFONT CreateEmphasisedFont(HWND label, LONG weight, LONG heightOffset) {
+HFONT CreateEmphasisedFont(HWND label, LONG weight, LONG heightOffset, bool underline) {
   auto labelFont = reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0));
   // A control without a font of its own draws with the system font.
   if (labelFont == nullptr) labelFont = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
@@ -22,6 +22,7 @@ HFONT CreateEmphasisedFont(HWND label, LONG weight, LONG heightOffset) {
   LOGFONTA emphasised{};
   emphasised.lfHeight = metrics.tmHeight + heightOffset;
   emphasised.lfWeight = weight;
+  emphasised.lfUnderline = underline ? TRUE : FALSE;
   emphasised.lfCharSet = source.lfCharSet;
   emphasised.lfPitchAndFamily = source.lfPitchAndFamily;
   std::memcpy(emphasised.lfFaceName, source.lfFaceName, sizeof emphasised.lfFaceName);

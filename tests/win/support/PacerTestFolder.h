@@ -14,12 +14,13 @@
 // small pacers written into it; it goes with everything in it.
 class PacerTestFolder {
  public:
-  PacerTestFolder() {
+  // The folder's name may be lengthened, to reach the longest paths.
+  explicit PacerTestFolder(size_t padding = 0) {
     static int made = 0;
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
     path_ = std::string(temp) + "halcyra-pacers-" + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(++made);
+            std::to_string(++made) + std::string(padding, 'p');
     CreateDirectoryA(path_.c_str(), nullptr);
   }
   ~PacerTestFolder() {
@@ -44,6 +45,35 @@ class PacerTestFolder {
           return std::vector<uint32_t>(kWidth * kHeight, 0xFFFF0040u | (frame * 40u) << 8);
         });
     WriteFile(name, std::string(bytes.begin(), bytes.end()));
+  }
+  // A 24-bit bitmap of one colour (0xRRGGBB), as a thumbnail is.
+  void AddThumbnail(const std::string& name, int width, int height, uint32_t colour) const {
+    WriteFile(name, ThumbnailBytes(width, height, colour));
+  }
+  static std::string ThumbnailBytes(int width, int height, uint32_t colour) {
+    const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+    const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(height);
+    std::string bytes(54 + pixelBytes, '\0');
+    const auto put32 = [&bytes](size_t at, uint32_t value) {
+      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, static_cast<uint32_t>(bytes.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    bytes[26] = 1;
+    bytes[28] = 24;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const size_t at = 54 + y * rowBytes + x * 3;
+        bytes[at] = static_cast<char>(colour);
+        bytes[at + 1] = static_cast<char>(colour >> 8);
+        bytes[at + 2] = static_cast<char>(colour >> 16);
+      }
+    return bytes;
   }
   void WriteFile(const std::string& name, const std::string& bytes) const {
     WriteWholeFile(FilePath(name).c_str(), bytes.data(), bytes.size());

@@ -1,0 +1,69 @@
+#include "AboutDlg.h"
+#include "ChangeShapeDlg.h"
+#include "ColorSettingDlg.h"
+#include "CommandIds.h"
+#include "GreetingDlg.h"
+#include "HalcyraApp.h"
+#include "OptionsDlg.h"
+#include "SettingsStore.h"
+
+bool CHalcyraApp::OnPanelCommand(UINT id) {
+  switch (id) {
+    case command::kChangeShape:
+      SwitchPacer();
+      return true;
+    case command::kOptions:
+      ShowOptions();
+      return true;
+    case command::kGreeting:
+      ShowGreeting();
+      return true;
+    case command::kAbout:
+      ShowAbout();
+      return true;
+    case command::kColorSetting:
+      ShowColorSetting(true);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CHalcyraApp::SwitchPacer() {
+  std::string chosenPacerPath;
+  std::string chosenIniPath;
+  {
+    CChangeShapeDlg dialog;
+    dialog.SetFolder(pacersFolder);
+    if (dialog.DoModal() != IDOK) return;
+    chosenPacerPath = dialog.GetPacerPath();
+    chosenIniPath = dialog.GetIniPath();
+  }
+  SwitchToPacer(chosenPacerPath, chosenIniPath);
+}
+
+void CHalcyraApp::ShowOptions() {
+  COptionsDlg panel;
+  static_cast<void>(panel.DoModal());
+}
+
+void CHalcyraApp::ShowGreeting() {
+  CGreetingDlg dialog;
+  dialog.SetDisplayGreeting(showGreeting);
+  if (dialog.DoModal() == IDOK) showGreeting = dialog.GetDisplayGreeting();
+}
+
+void CHalcyraApp::GreetAtStartup() {
+  if (CSettingsStore().GreetingIsWanted()) ShowGreeting();
+}
+
+void CHalcyraApp::ShowAbout() {
+  CAboutDlg dialog;
+  static_cast<void>(dialog.DoModal());
+}
+
+void CHalcyraApp::ShowColorSetting(bool openedFromMenu) {
+  CColorSettingDlg dialog;
+  dialog.SetOpenedFromMenu(openedFromMenu);
+  static_cast<void>(dialog.DoModal());
+}

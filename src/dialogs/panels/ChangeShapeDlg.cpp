@@ -1,0 +1,84 @@
+#include "ChangeShapeDlg.h"
+
+#include <utility>
+
+#include "ChangeShapeIds.h"
+#include "EmphasisedFont.h"
+#include "ProductAddresses.h"
+#include "ShellOpen.h"
+#include "ThumbnailRules.h"
+#include "TrayResourceIds.h"
+
+namespace {
+
+// The rows and the instructions are written a little larger than the dialog.
+constexpr LONG kLargerBy = 3;
+
+LONG WeightOfFont(HWND control) {
+  LOGFONTA font{};
+  const auto handle = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+  if (handle == nullptr || GetObjectA(handle, sizeof font, &font) == 0) return FW_NORMAL;
+  return font.lfWeight;
+}
+
+HFONT LargerFont(HWND control) { return CreateEmphasisedFont(control, WeightOfFont(control), kLargerBy); }
+
+}  // namespace
+
+CChangeShapeDlg::CChangeShapeDlg()
+    : CDialog(IDD_CHANGE_SHAPE), icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+
+bool CChangeShapeDlg::OnInitDialog() {
+  const HWND dialog = GetSafeHwnd();
+  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+  CenterWindow(GetDesktopWindow());
+  MakeFonts();
+  list_.Attach(Item(IDC_SHAPE_LIST));
+  list_.SetItemFont(listFont_.Get());
+  SendMessageA(list_.GetSafeHwnd(), LB_SETITEMHEIGHT, 0, thumbnail::kRowHeight);
+  ListThumbnails();
+  return true;
+}
+
+void CChangeShapeDlg::MakeFonts() {
+  if (!listFont_) listFont_.Reset(LargerFont(Item(IDC_SHAPE_LIST)));
+  if (!textFont_) textFont_.Reset(LargerFont(Item(IDC_SHAPE_INSTRUCTION)));
+  if (!textFont_) return;
+  SetLabelFont(Item(IDC_SHAPE_INSTRUCTION), textFont_.Get());
+  SetLabelFont(Item(IDC_SHAPE_HINT), textFont_.Get());
+}
+
+void CChangeShapeDlg::ListThumbnails() {
+  // In the order the directory search answers; it matches without case.
+  fw::ScopedFileSearch search((folder_ + "\\thumb*.bmp").c_str());
+  if (!search.FoundAny()) return;
+  do {
+    list_.AddThumbnail(folder_ + "\\" + search.Found().cFileName);
+  } while (search.Next());
+}
+
+bool CChangeShapeDlg::OnCommand(UINT id, UINT code, HWND control) {
+  if (id == IDC_SHAPE_LIST && code == LBN_DBLCLK) {
+    OnOK();
+    return true;
+  }
+  if (id == IDC_SHAPE_DOWNLOAD && code == BN_CLICKED) {
+    OpenWithShell(kDownloadPageAddress);
+    return true;
+  }
+  return CDialog::OnCommand(id, code, control);
+}
+
+void CChangeShapeDlg::OnOK() {
+  const int selected = list_.GetCurSel();
+  if (selected != LB_ERR && list_.GetCount() > 0) {
+    if (const ThumbnailItem* row = list_.Row(selected)) {
+      thumbnail::PacerChoice choice = thumbnail::ChoiceFor(row->thumbnailPath);
+      pacerPath_ = std::move(choice.pacerPath);
+      iniPath_ = std::move(choice.iniPath);
+    }
+  }
+  // Also without a selection: the caller then finds both paths empty.
+  EndDialog(IDOK);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+
+#include "Dialog.h"
+#include "LinkButton.h"
+
+// The colour-depth warning. At start-up it closes itself when the display
+// has 32 bits per pixel or more, and otherwise ends the application when the
+// user closes it; asked for by its command it is only shown.
+class CColorSettingDlg : public fw::CDialog {
+ public:
+  static constexpr int kRequiredBitsPerPixel = 32;
+
+  CColorSettingDlg();
+
+  void SetOpenedFromMenu(bool fromMenu) { openedFromMenu_ = fromMenu; }
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(UINT id, UINT code, HWND control) override;
+  void OnCancel() override;
+
+ private:
+  bool openedFromMenu_ = false;
+  bool depthOk_ = false;
+  CLinkButton supportLink_;
+};

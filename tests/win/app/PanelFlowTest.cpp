@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ChangeShapeIds.h"
+#include "CommandIds.h"
+#include "DisplayDepth.h"
+#include "GreetingIds.h"
+#include "PacerTestSupport.h"
+#include "ScriptedDialog.h"
+#include "SettingsRegistry.h"
+#include "ThumbnailListBox.h"
+
+namespace {
+
+constexpr char kChangeShape[] = "Change Shape";
+constexpr char kWelcome[] = "Welcome to Halcyra anxiety rescue";
+constexpr char kColorSetting[] = "Color Setting";
+
+// Picks the row of the thumbnail named file in the open Change Shape dialog
+// and presses OK; with no file, presses OK with nothing selected.
+ScriptedWindows::Step Choose(const std::string& file) {
+  return {kChangeShape, [file](HWND dialog) {
+            const HWND list = GetDlgItem(dialog, IDC_SHAPE_LIST);
+            const int rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+            for (int i = 0; i < rows && !file.empty(); ++i) {
+              const auto* row =
+                  reinterpret_cast<const ThumbnailItem*>(SendMessageA(list, LB_GETITEMDATA, i, 0));
+              if (row->thumbnailPath.ends_with("\\" + file)) SendMessageA(list, LB_SETCURSEL, i, 0);
+            }
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+          }};
+}
+
+RECT WindowRect(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+class ChangeShapeFlowTest : public PacerAppTest {
+ protected:
+  void SetUp() override {
+    pacers.AddPacer("long blue bar.aad");
+    pacers.AddThumbnail("thumb_long blue bar.bmp", 40, 8, 0x2050C0);
+    pacers.AddPacer("teal circle.aad");
+    pacers.AddThumbnail("thumb_teal circle.bmp", 20, 20, 0x20A0A0);
+    StartUp();
+    ASSERT_TRUE(PacerIsVisible());
+  }
+  size_t SwitchWith(const ScriptedWindows::Step& step) {
+    return ScriptedWindows::Run({step}, [this] { app.OnCommand(command::kChangeShape); });
+  }
+};
+
+TEST_F(ChangeShapeFlowTest, ChoosingAnotherPacerPlaysItSavesItAndPutsTheWindowBackAtTheStoredPlace) {
+  const RECT stored = WindowRect(PacerWindow());
+  // As a drag with the hot key leaves it: elsewhere until the pacer changes.
+  app.animWnd.SetPositionPercent(10.0f, 10.0f);
+  Tick();
+  ASSERT_NE(WindowRect(PacerWindow()).top, stored.top);
+
+  ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
+
+  EXPECT_EQ(app.pacerPath, pacers.FilePath("teal circle.aad"));
+  EXPECT_EQ(app.pacerIniPath, pacers.FilePath("teal circle.ini"));
+  EXPECT_EQ(app.pacerName, "teal circle.aad");
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
+  EXPECT_EQ(PacerSetting(pacers.FilePath("teal circle.ini"), "PacerName"), "teal circle.aad");
+  ASSERT_TRUE(PacerIsVisible());
+  Tick();
+  const RECT now = WindowRect(PacerWindow());
+  EXPECT_EQ((now.left + now.right) / 2, (stored.left + stored.right) / 2);
+  EXPECT_EQ(now.bottom, stored.bottom);
+  EXPECT_TRUE(messageBoxes.Boxes().empty());
+}
+
+TEST_F(ChangeShapeFlowTest, ThePlayingPacerOrNoSelectionRestartsAndWritesNothing) {
+  for (const std::string& file : {std::string("thumb_long blue bar.bmp"), std::string()}) {
+    SCOPED_TRACE(file.empty() ? "nothing selected" : file);
+    StoreSettingText("LastPacerRun", "marker");
+    const ShowCounter shows(PacerWindow());
+    ASSERT_EQ(SwitchWith(Choose(file)), 1u);
+    EXPECT_EQ(shows.Hides(), 0);
+    EXPECT_EQ(app.pacerPath, pacers.FilePath("long blue bar.aad"));
+    EXPECT_EQ(SettingsValue("LastPacerRun"), "marker");
+    EXPECT_FALSE(pacers.ReadFile("teal circle.ini").size() > 0);
+  }
+}
+
+TEST_F(ChangeShapeFlowTest, AThumbnailWithoutItsPacerIsChosenAndSavedAndTheProgramGoesOn) {
+  pacers.AddThumbnail("thumb_gone.bmp", 8, 8, 0);
+  ASSERT_EQ(SwitchWith(Choose("thumb_gone.bmp")), 1u);
+  EXPECT_EQ(app.pacerName, "gone.aad");
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "gone.aad");
+  EXPECT_EQ(app.animation.FrameCount(), 0u) << "the loader's failure: nothing to show";
+  EXPECT_TRUE(messageBoxes.Boxes().empty());
+  // And the program still switches back.
+  ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
+  EXPECT_EQ(app.animation.FrameCount(), PacerTestFolder::kFrames);
+}
+
+TEST_F(ChangeShapeFlowTest, WithNoPacerPlayingTheChoiceIsOnlyRecorded) {
+  app.StopPacer();
+  ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
+  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(PacerIsVisible());
+}
+
+using StartupPanelsTest = PacerAppTest;
+
+TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesTheFlagBack) {
+  struct Case {
+    const char* stored;  // none: the value is missing
+    bool shown;
+  };
+  const Case cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"", false}, {"-3", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored == nullptr ? "missing" : c.stored);
+    app.LoadSettings();
+    if (c.stored == nullptr)
+      RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, "DisplayGreeting");
+    else
+      StoreSettingText("DisplayGreeting", c.stored);
+    const size_t ran = ScriptedWindows::Run({{kWelcome,
+                                              [](HWND greeting) {
+                                                CheckDlgButton(greeting, IDC_GREETING_DONT_SHOW, BST_CHECKED);
+                                                PostMessageA(greeting, WM_COMMAND, IDOK, 0);
+                                              }}},
+                                            [this] { app.GreetAtStartup(); });
+    EXPECT_EQ(ran, c.shown ? 1u : 0u);
+    EXPECT_EQ(app.showGreeting, !c.shown) << "taken back from a greeting closed with OK";
+    app.showGreeting = true;
+  }
+}
+
+TEST_F(StartupPanelsTest, TheStartUpDepthCheckShowsNothingOnA32BitDisplay) {
+  SetEnvironmentVariableA(kReportedDepthVariable, "32");
+  const size_t ran = ScriptedWindows::Run(
+      {{kColorSetting, [](HWND warning) { PostMessageA(warning, WM_COMMAND, IDCANCEL, 0); }}},
+      [this] { app.ShowColorSetting(false); });
+  SetEnvironmentVariableA(kReportedDepthVariable, nullptr);
+  EXPECT_EQ(ran, 0u);
+}
+
+}  // namespace

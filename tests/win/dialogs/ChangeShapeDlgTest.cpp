@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "ChangeShapeDlg.h"
+#include "ChangeShapeIds.h"
+#include "PacerTestFolder.h"
+#include "Scoped.h"
+#include "ScriptedDialog.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+// The rows the list holds, as the dialog made them.
+std::vector<const ThumbnailItem*> RowsOf(HWND dialog) {
+  auto* list =
+      static_cast<CThumbnailListBox*>(fw::CControlWnd::FromHandle(GetDlgItem(dialog, IDC_SHAPE_LIST)));
+  std::vector<const ThumbnailItem*> rows;
+  if (list == nullptr) return rows;
+  for (int i = 0; i < list->GetCount(); ++i) rows.push_back(list->Row(i));
+  return rows;
+}
+
+// The names a directory search of the folder answers, in its order.
+std::vector<std::string> ThumbnailsInSearchOrder(const PacerTestFolder& folder) {
+  std::vector<std::string> names;
+  fw::ScopedFileSearch search(folder.FilePath("thumb*.bmp").c_str());
+  for (bool found = search.FoundAny(); found; found = search.Next())
+    names.push_back(search.Found().cFileName);
+  return names;
+}
+
+COLORREF ListPixel(HWND dialog, int x, int y) {
+  const HWND list = GetDlgItem(dialog, IDC_SHAPE_LIST);
+  const fw::ScopedGetDC dc(list);
+  return GetPixel(dc.Get(), x, y);
+}
+
+class ChangeShapeTest : public ::testing::Test {
+ protected:
+  PacerTestFolder folder;
+  CChangeShapeDlg dialog;
+};
+
+TEST_F(ChangeShapeTest, ListsEveryThumbnailInDirectoryOrderAndBadPicturesShowTheirNameOnly) {
+  folder.AddThumbnail("thumb_zebra.bmp", 200, 32, 0xFF0000);
+  folder.AddThumbnail("thumb-Wave.bmp", 204, 36, 0x00FF00);
+  folder.AddThumbnail("THUMB_upper.BMP", 10, 10, 0x0000FF);
+  folder.WriteFile("thumb_not a bitmap.bmp", "this is text");
+  std::string cut = PacerTestFolder::ThumbnailBytes(40, 20, 0);
+  cut.resize(cut.size() - 1);
+  folder.WriteFile("thumb_cut short.bmp", cut);
+  std::string huge = PacerTestFolder::ThumbnailBytes(4, 4, 0);
+  huge[18] = huge[19] = huge[20] = static_cast<char>(0xFF);
+  huge[21] = 0x7F;
+  folder.WriteFile("thumb_huge.bmp", huge);
+  std::string oddDepth = PacerTestFolder::ThumbnailBytes(4, 4, 0);
+  oddDepth[28] = 7;
+  folder.WriteFile("thumb_odd depth.bmp", oddDepth);
+  folder.AddThumbnail("Fl\xFCgel.bmp", 4, 4, 0) /* no thumb prefix: not listed */;
+  folder.AddPacer("zebra.aad");
+  dialog.SetFolder(folder.Path());
+
+  const std::vector<std::string> expectedOrder = ThumbnailsInSearchOrder(folder);
+  const long bitmaps = fw::LiveObjects::Count(fw::ObjectKind::kBitmap);
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND window) {
+    const std::vector<const ThumbnailItem*> rows = RowsOf(window);
+    ASSERT_EQ(rows.size(), expectedOrder.size());
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_GETCURSEL, 0, 0), LB_ERR)
+        << "nothing preselected";
+    EXPECT_EQ(SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_GETITEMHEIGHT, 0, 0), 36);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const std::string& file = expectedOrder[i];
+      SCOPED_TRACE(file);
+      EXPECT_EQ(rows[i]->thumbnailPath, folder.FilePath(file));
+      EXPECT_EQ(rows[i]->name, file.substr(6, file.size() - 10));
+      EXPECT_EQ(rows[i]->nameLength, static_cast<int>(file.size()) - 10);
+      const bool loadable =
+          file == "thumb_zebra.bmp" || file == "thumb-Wave.bmp" || file == "THUMB_upper.BMP";
+      EXPECT_EQ(static_cast<bool>(rows[i]->picture), loadable);
+      if (!loadable) {
+        EXPECT_EQ(rows[i]->pictureWidth + rows[i]->pictureHeight, 0);
+      }
+    }
+    EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kBitmap), bitmaps + 3);
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_TRUE(dialog.GetPacerPath().empty());
+  EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kBitmap), bitmaps) << "the rows went with the list";
+}
+
+TEST_F(ChangeShapeTest, ARowIsDrawnWhereItsCellPutsItAndTheHighlightLeavesThePicture) {
+  folder.AddThumbnail("thumb_red.bmp", 200, 32, 0xFF0000);
+  dialog.SetFolder(folder.Path());
+  const COLORREF window = GetSysColor(COLOR_WINDOW);
+  const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    const HWND list = GetDlgItem(shown, IDC_SHAPE_LIST);
+    UpdateWindow(list);
+    // A 200 x 32 picture lands at (5, 4) and ends at (204, 35).
+    EXPECT_EQ(ListPixel(shown, 5, 4), kRed);
+    EXPECT_EQ(ListPixel(shown, 204, 35), kRed);
+    EXPECT_EQ(ListPixel(shown, 4, 4), window);
+    EXPECT_EQ(ListPixel(shown, 5, 3), window);
+    EXPECT_EQ(ListPixel(shown, 215, 30), window);
+
+    SendMessageA(list, LB_SETCURSEL, 0, 0);
+    UpdateWindow(list);
+    EXPECT_EQ(ListPixel(shown, 215, 30), highlight);
+    EXPECT_EQ(ListPixel(shown, 100, 20), kRed);
+    EXPECT_EQ(ListPixel(shown, 207, 20), window) << "only from x = 209 is highlighted";
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(ChangeShapeTest, OkAndADoubleClickChooseTheSelectedRowsFilesAndOkWithoutOneChoosesNothing) {
+  folder.AddThumbnail("thumb_Wave.bmp", 20, 20, 0);
+  dialog.SetFolder(folder.Path());
+  struct Case {
+    bool select;
+    UINT how;  // OK, or the list's double-click
+    bool chosen;
+  };
+  const Case cases[] = {{true, IDOK, true}, {true, LBN_DBLCLK, true}, {false, IDOK, false}};
+  for (const Case& c : cases) {
+    CChangeShapeDlg shape;
+    shape.SetFolder(folder.Path());
+    const INT_PTR result = ScriptedRun::Run(shape, [&](HWND window) {
+      const HWND list = GetDlgItem(window, IDC_SHAPE_LIST);
+      if (c.select) SendMessageA(list, LB_SETCURSEL, 0, 0);
+      if (c.how == IDOK)
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+      else
+        PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDC_SHAPE_LIST, LBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(list));
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(shape.GetPacerPath(), c.chosen ? folder.FilePath("Wave.aad") : "");
+    EXPECT_EQ(shape.GetIniPath(), c.chosen ? folder.FilePath("Wave.ini") : "");
+  }
+}
+
+TEST_F(ChangeShapeTest, AnEmptyOrMissingFolderGivesAnEmptyListAndOkChoosesNothing) {
+  for (const std::string& path : {folder.Path(), folder.FilePath("no such folder")}) {
+    CChangeShapeDlg shape;
+    shape.SetFolder(path);
+    const INT_PTR result = ScriptedRun::Run(shape, [&](HWND window) {
+      EXPECT_TRUE(RowsOf(window).empty());
+      PostMessageA(window, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_TRUE(shape.GetPacerPath().empty());
+  }
+}
+
+TEST(ChangeShapeNamesTest, NonAsciiNamesAndTheLongestPathAreShownAndChosenWhole) {
+  // The folder's name grows until a thumbnail's path has the most characters
+  // a path may hold.
+  const std::string name = "thumb_Fl\xFCgel.bmp";
+  const PacerTestFolder probe;
+  const size_t padding = MAX_PATH - 1 - probe.FilePath(name).size();
+  const PacerTestFolder folder(padding);
+  folder.AddThumbnail(name, 8, 8, 0);
+  ASSERT_EQ(folder.FilePath(name).size(), static_cast<size_t>(MAX_PATH - 1));
+  CChangeShapeDlg shape;
+  shape.SetFolder(folder.Path());
+  const INT_PTR result = ScriptedRun::Run(shape, [&](HWND window) {
+    const std::vector<const ThumbnailItem*> rows = RowsOf(window);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->name, "Fl\xFCgel");
+    EXPECT_TRUE(static_cast<bool>(rows[0]->picture));
+    SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_SETCURSEL, 0, 0);
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(shape.GetPacerPath(), folder.FilePath("Fl\xFCgel.aad"));
+  EXPECT_EQ(shape.GetIniPath(), folder.FilePath("Fl\xFCgel.ini"));
+}
+
+}  // namespace

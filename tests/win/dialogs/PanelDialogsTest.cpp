@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AboutDlg.h"
+#include "AboutIds.h"
+#include "ColorSettingDlg.h"
+#include "ColorSettingIds.h"
+#include "CommandIds.h"
+#include "DisplayDepth.h"
+#include "FrameWnd.h"
+#include "GreetingDlg.h"
+#include "GreetingIds.h"
+#include "OptionsDlg.h"
+#include "OptionsIds.h"
+#include "PanelArtIds.h"
+#include "RecordingApp.h"
+#include "Scoped.h"
+#include "ScriptedDialog.h"
+#include "TestWindows.h"
+
+namespace {
+
+class TestFrame : public fw::CFrameWnd {};
+
+std::string TextOf(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+LOGFONTA FontOf(HWND control) {
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font;
+}
+
+// The cell height of the dialog's own font, which the link fonts are made from.
+LONG DialogFontHeight(HWND dialog) {
+  TEXTMETRICA metrics{};
+  const fw::ScopedGetDC dc(dialog);
+  const fw::ScopedSelectObject selected(dc.Get(),
+                                        reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
+  GetTextMetricsA(dc.Get(), &metrics);
+  return metrics.tmHeight;
+}
+
+SIZE SizeOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+COLORREF PixelOf(HWND window, int x, int y) {
+  const fw::ScopedGetDC dc(window);
+  return GetPixel(dc.Get(), x, y);
+}
+
+// A click as the button reports it to its dialog.
+void Click(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+// The posted command waiting in this thread's queue for window, taken off it;
+// 0 when none is.
+UINT TakePostedCommand(HWND window) {
+  MSG message{};
+  if (!PeekMessageA(&message, window, WM_COMMAND, WM_COMMAND, PM_REMOVE)) return 0;
+  return LOWORD(message.wParam);
+}
+
+class PanelDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(frame.Create("PanelTestFrame", "Panel Test Frame"));
+    app.SetMainWnd(&frame);
+  }
+  void TearDown() override {
+    if (frame.GetSafeHwnd() != nullptr) DestroyWindow(frame.GetSafeHwnd());
+    while (TakeQuitCode() != kNoQuitCode) {
+    }
+  }
+
+  RecordingApp app;
+  TestFrame frame;
+};
+
+struct OptionsLink {
+  int id;
+  const char* caption;
+  UINT command;
+};
+constexpr OptionsLink kOptionsLinks[] = {
+    {IDC_OPTIONS_SEND_TO_FRIEND, "Send to Friend", command::kSendToFriend},
+    {IDC_OPTIONS_CHANGE_SHAPE, "Change shape", command::kChangeShape},
+    {IDC_OPTIONS_CHANGE_RATE, "Change rate", command::kChangeRate},
+    {IDC_OPTIONS_CHANGE_APPEARANCE, "Change appearance", command::kChangeAppearance},
+    {IDC_OPTIONS_SPECIAL_MODES, "Special modes", command::kSpecialModes},
+    {IDC_OPTIONS_HOW_TO_BREATHE, "How to breathe", command::kHowToBreathe},
+    {IDC_OPTIONS_ABOUT, "About Halcyra", command::kAbout},
+    {IDC_OPTIONS_WEBSITE, "Go to website", command::kGoToWebsite},
+    {IDC_OPTIONS_EXIT, "Exit program", command::kExitProgram},
+};
+
+TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePanelStaysOpen) {
+  COptionsDlg panel;
+  const long timers = fw::LiveObjects::Count(fw::ObjectKind::kTimer);
+  HGDIOBJ banner = nullptr;
+  const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
+    banner = reinterpret_cast<HGDIOBJ>(
+        SendDlgItemMessageA(window, IDC_OPTIONS_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    EXPECT_EQ(GetObjectType(banner), static_cast<DWORD>(OBJ_BITMAP));
+    RECT own{};
+    RECT desktop{};
+    GetWindowRect(window, &own);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    const int centredLeft = (desktop.left + desktop.right) / 2 - (own.right - own.left) / 2;
+    const int centredTop = (desktop.top + desktop.bottom) / 2 - (own.bottom - own.top) / 2;
+    EXPECT_EQ(own.left - centredLeft, 40);
+    EXPECT_EQ(own.top - centredTop, 40);
+    EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers + 9) << "one poll per link";
+
+    const LONG height = DialogFontHeight(window);
+    for (const OptionsLink& link : kOptionsLinks) {
+      const HWND control = GetDlgItem(window, link.id);
+      EXPECT_EQ(TextOf(control), link.caption);
+      const LOGFONTA font = FontOf(control);
+      EXPECT_EQ(font.lfWeight, 600) << link.caption;
+      EXPECT_EQ(font.lfHeight, height + 1) << link.caption;
+      EXPECT_FALSE(font.lfUnderline) << link.caption;
+      Click(window, link.id);
+      EXPECT_TRUE(IsWindowVisible(window)) << link.caption;
+    }
+    std::vector<UINT> expected;
+    for (const OptionsLink& link : kOptionsLinks) expected.push_back(link.command);
+    EXPECT_EQ(app.commands, expected) << "sent, in order, before each click returned";
+
+    const HWND close = GetDlgItem(window, IDC_PICTURE_CLOSE);
+    EXPECT_EQ(SizeOf(close).cx, 75);
+    EXPECT_EQ(SizeOf(close).cy, 23);
+    // The panel is white, and a black line runs along its left edge.
+    RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(PixelOf(window, 10, client.bottom - 10), RGB(255, 255, 255));
+    EXPECT_EQ(PixelOf(window, 0, client.bottom - 10), RGB(0, 0, 0));
+    EXPECT_EQ(PixelOf(window, client.right - 1, client.bottom - 10), RGB(0, 0, 0));
+    EXPECT_EQ(PixelOf(window, 10, client.bottom - 1), RGB(0, 0, 0));
+    Click(window, IDC_PICTURE_CLOSE);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(app.commands.size(), std::size(kOptionsLinks)) << "Close sends the application nothing";
+  EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers) << "the polls stopped with their links";
+  EXPECT_EQ(GetObjectType(banner), 0u) << "the picture the static loaded went with the panel";
+}
+
+TEST_F(PanelDialogTest, TheCloseButtonShowsPressedOverFocusedOverDisabledOverNormal) {
+  COptionsDlg panel;
+  const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
+    const HWND close = GetDlgItem(window, IDC_PICTURE_CLOSE);
+    auto* button = fw::CControlWnd::FromHandle(close);
+    ASSERT_NE(button, nullptr);
+    const fw::ScopedGetDC screen(close);
+    const fw::ScopedMemoryDC memory(CreateCompatibleDC(screen.Get()));
+    const fw::ScopedBitmap canvas(CreateCompatibleBitmap(screen.Get(), 75, 23));
+    const fw::ScopedSelectObject selected(memory.Get(), canvas.Get());
+    // Each face by the colour inside its edge, one pixel in from the left: a
+    // focused face has a second line of edge there.
+    constexpr COLORREF kPale = RGB(220, 241, 238);
+    constexpr COLORREF kTeal = RGB(30, 132, 152);
+    constexpr COLORREF kDeepTeal = RGB(20, 88, 104);
+    constexpr COLORREF kLightGrey = RGB(228, 228, 228);
+    struct Case {
+      UINT state;
+      COLORREF middle, inside;
+    };
+    const Case cases[] = {
+        {0, kPale, kPale},
+        {ODS_SELECTED | ODS_FOCUS | ODS_DISABLED, kTeal, kTeal},
+        {ODS_FOCUS | ODS_DISABLED, kPale, kDeepTeal},
+        {ODS_DISABLED, kLightGrey, kLightGrey},
+    };
+    for (const Case& c : cases) {
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_BUTTON;
+      item.hwndItem = close;
+      item.hDC = memory.Get();
+      item.rcItem = {0, 0, 75, 23};
+      item.itemAction = ODA_DRAWENTIRE;
+      item.itemState = c.state;
+      button->DrawItem(item);
+      EXPECT_EQ(GetPixel(memory.Get(), 8, 4), c.middle) << c.state;
+      EXPECT_EQ(GetPixel(memory.Get(), 1, 11), c.inside) << c.state;
+    }
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(PanelDialogTest, AHoverLinkTurnsRedOnAMoveAndBlueAtThePollAfterThePointerLeftItsEdges) {
+  COptionsDlg panel;
+  const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
+    const HWND rate = GetDlgItem(window, IDC_OPTIONS_CHANGE_RATE);
+    const HWND shape = GetDlgItem(window, IDC_OPTIONS_CHANGE_SHAPE);
+    auto* link = static_cast<CHoverLinkButton*>(fw::CControlWnd::FromHandle(rate));
+    ASSERT_NE(link, nullptr);
+    RECT rect{};
+    GetWindowRect(rate, &rect);
+    const auto poll = [rate] { SendMessageA(rate, WM_TIMER, CHoverLinkButton::kPollTimerId, 0); };
+    // Whether some letter pixel has exactly the colour: the edges of the
+    // letters are smoothed into the white.
+    const auto drawnIn = [rate](COLORREF colour) {
+      RECT client{};
+      GetClientRect(rate, &client);
+      const fw::ScopedGetDC dc(rate);
+      for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+          if (GetPixel(dc.Get(), x, y) == colour) return true;
+      return false;
+    };
+    const auto inkColour = [&drawnIn] {
+      if (drawnIn(CHoverLinkButton::kHoverColour) && !drawnIn(CHoverLinkButton::kNormalColour))
+        return CHoverLinkButton::kHoverColour;
+      if (drawnIn(CHoverLinkButton::kNormalColour) && !drawnIn(CHoverLinkButton::kHoverColour))
+        return CHoverLinkButton::kNormalColour;
+      return RGB(255, 255, 255);
+    };
+
+    SetCursorPos(rect.right, rect.bottom);
+    SendMessageA(rate, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_TRUE(link->Hovering());
+    EXPECT_EQ(inkColour(), CHoverLinkButton::kHoverColour);
+    poll();
+    EXPECT_TRUE(link->Hovering()) << "the right and bottom edges are inside";
+    EXPECT_EQ(inkColour(), CHoverLinkButton::kHoverColour);
+    auto* other = static_cast<CHoverLinkButton*>(fw::CControlWnd::FromHandle(shape));
+    EXPECT_FALSE(other->Hovering()) << "only the link under the pointer";
+
+    // Redrawn while the pointer rests on it: blue until the pointer moves.
+    RedrawWindow(rate, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(inkColour(), CHoverLinkButton::kNormalColour);
+
+    SendMessageA(rate, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    SetCursorPos(rect.right + 1, rect.bottom);
+    poll();
+    EXPECT_FALSE(link->Hovering());
+    EXPECT_EQ(inkColour(), CHoverLinkButton::kNormalColour);
+
+    // A second set-up keeps one timer with the same id.
+    const long timers = fw::LiveObjects::Count(fw::ObjectKind::kTimer);
+    link->SetHoverLink("Change rate");
+    EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers);
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(PanelDialogTest, GreetingTickedAndClosedSendsTheTurnOffOnceAndClickHereKeepsItOpen) {
+  CGreetingDlg greeting;
+  const INT_PTR result = ScriptedRun::Run(greeting, [&](HWND window) {
+    EXPECT_EQ(IsDlgButtonChecked(window, IDC_GREETING_DONT_SHOW), BST_UNCHECKED);
+    const HWND link = GetDlgItem(window, IDC_GREETING_CLICK_HERE);
+    EXPECT_EQ(TextOf(link), "click here.");
+    const LOGFONTA linkFont = FontOf(link);
+    EXPECT_TRUE(linkFont.lfUnderline);
+    EXPECT_EQ(linkFont.lfWeight, 400);
+    EXPECT_EQ(linkFont.lfHeight, DialogFontHeight(window));
+    for (const int heading : {IDC_GREETING_ANXIETY_HEADING, IDC_GREETING_CONTROLS_HEADING,
+                              IDC_GREETING_SEE_HOW_HEADING, IDC_GREETING_TIPS_HEADING})
+      EXPECT_EQ(FontOf(GetDlgItem(window, heading)).lfWeight, 600) << heading;
+
+    Click(window, IDC_GREETING_CLICK_HERE);
+    Click(window, IDC_GREETING_CLICK_HERE);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(app.commands, (std::vector<UINT>{command::kHowToBreathe, command::kHowToBreathe}));
+    Click(window, IDC_GREETING_DONT_SHOW);
+    Click(window, IDC_PICTURE_CLOSE);
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_FALSE(greeting.GetDisplayGreeting());
+  EXPECT_EQ(app.commands,
+            (std::vector<UINT>{command::kHowToBreathe, command::kHowToBreathe, command::kGreetingOff}));
+}
+
+TEST_F(PanelDialogTest, GreetingEscapeStoresNothingAndAFlagOfFalseShowsTheBoxTicked) {
+  struct Case {
+    bool flagIn;
+    bool untick;
+    WPARAM close;
+    INT_PTR result;
+    bool flagOut;
+    std::vector<UINT> commands;
+  };
+  const Case cases[] = {
+      {true, false, IDCANCEL, IDCANCEL, true, {}},
+      {false, true, IDOK, IDOK, true, {}},
+      {false, false, IDOK, IDOK, false, {command::kGreetingOff}},
+  };
+  for (const Case& c : cases) {
+    app.commands.clear();
+    CGreetingDlg greeting;
+    greeting.SetDisplayGreeting(c.flagIn);
+    const INT_PTR result = ScriptedRun::Run(greeting, [&](HWND window) {
+      EXPECT_EQ(IsDlgButtonChecked(window, IDC_GREETING_DONT_SHOW), c.flagIn ? BST_UNCHECKED : BST_CHECKED);
+      if (c.untick) Click(window, IDC_GREETING_DONT_SHOW);
+      PostMessageA(window, WM_COMMAND, c.close, 0);
+    });
+    EXPECT_EQ(result, c.result);
+    if (result == IDOK) {
+      EXPECT_EQ(greeting.GetDisplayGreeting(), c.flagOut);
+    }
+    EXPECT_EQ(app.commands, c.commands);
+  }
+}
+
+TEST_F(PanelDialogTest, AboutShowsTheTitleInItsItalicSerifAndItsLinkTakesThePressItself) {
+  CAboutDlg about;
+  const INT_PTR result = ScriptedRun::Run(about, [&](HWND window) {
+    EXPECT_EQ(TextOf(GetDlgItem(window, IDC_ABOUT_VERSION)), "Version 3.0.5");
+    const LOGFONTA title = FontOf(GetDlgItem(window, IDC_ABOUT_TITLE));
+    EXPECT_STREQ(title.lfFaceName, "Times New Roman");
+    EXPECT_TRUE(title.lfItalic);
+    EXPECT_EQ(title.lfWeight, 600);
+    EXPECT_EQ(title.lfHeight, DialogFontHeight(window) + 10);
+    EXPECT_EQ(title.lfPitchAndFamily, FF_ROMAN | DEFAULT_PITCH);
+    EXPECT_EQ(FontOf(GetDlgItem(window, IDC_ABOUT_TRADEMARK)).lfWeight, FontOf(window).lfWeight)
+        << "the trademark keeps the dialog font";
+    const HWND link = GetDlgItem(window, IDC_ABOUT_WEB_LINK);
+    EXPECT_FALSE(TextOf(link).empty()) << "the maker's address";
+    EXPECT_TRUE(FontOf(link).lfUnderline);
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+// The display depth the warning reads while the case runs.
+class ReportedDepth {
+ public:
+  explicit ReportedDepth(const char* bits) { SetEnvironmentVariableA(kReportedDepthVariable, bits); }
+  ~ReportedDepth() { SetEnvironmentVariableA(kReportedDepthVariable, nullptr); }
+  ReportedDepth(const ReportedDepth&) = delete;
+  ReportedDepth& operator=(const ReportedDepth&) = delete;
+};
+
+TEST_F(PanelDialogTest, TheColourWarningHasItsThreeOutcomes) {
+  struct Case {
+    const char* bits;
+    bool fromMenu;
+    bool shown;
+    UINT posted;
+  };
+  const Case cases[] = {
+      {"32", false, false, 0},
+      {"24", false, true, command::kExitProgram},
+      {"16", false, true, command::kExitProgram},
+      {"32", true, true, 0},
+      {"16", true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bits) + (c.fromMenu ? " from the menu" : " at start-up"));
+    const ReportedDepth depth(c.bits);
+    CColorSettingDlg warning;
+    warning.SetOpenedFromMenu(c.fromMenu);
+    bool shown = false;
+    const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
+      shown = true;
+      EXPECT_EQ(TextOf(GetDlgItem(window, IDC_COLOR_SUPPORT_LINK)).find("/support.htm") != std::string::npos,
+                true);
+      Click(window, IDCANCEL);
+    });
+    // The poll that would run the script comes after the self-posted Cancel.
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), c.posted);
+    EXPECT_TRUE(app.commands.empty()) << "posted, not sent";
+  }
+}
+
+}  // namespace
