@@ -16,6 +16,19 @@ constexpr DWORD kStyle = WS_POPUP;
 constexpr UINT kMoveHotKeyModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT;
 constexpr UINT kMoveHotKeyVirtualKey = 'S';
 
+int64_t PerformanceCounterMicroseconds() {
+  static const int64_t frequency = [] {
+    LARGE_INTEGER perSecond = {};
+    QueryPerformanceFrequency(&perSecond);
+    return perSecond.QuadPart;
+  }();
+  LARGE_INTEGER now = {};
+  QueryPerformanceCounter(&now);
+  // In two parts, so that the product cannot overflow however long the
+  // machine has run.
+  return now.QuadPart / frequency * 1000000 + now.QuadPart % frequency * 1000000 / frequency;
+}
+
 RECT CurrentWorkArea() {
   RECT area = {};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
@@ -35,6 +48,8 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
 }
 
 }  // namespace
+
+CAnimWnd::CAnimWnd() : clock_(&PerformanceCounterMicroseconds) {}
 
 int CAnimWnd::Create(HINSTANCE instance) {
   // The application creates the pacer afresh on every restart. Keeping the
@@ -105,7 +120,8 @@ int CAnimWnd::Play(CAnimation* animation) {
   // Shown without activation: a pacer that lets clicks through must not take
   // the focus from the dialog whose Preview restarted it.
   ShowWindow(Handle(), SW_SHOWNA);
-  SetTimer(Handle(), kPhaseTimerId, phase_.Start(timing_), nullptr);
+  phaseIntervalMs_ = phase_.Start(timing_);
+  SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_));
   return engine_result::kDone;
 }
 
@@ -210,7 +226,14 @@ void CAnimWnd::StepPhase() {
   if (animation_ == nullptr) return;
   if (const std::optional<uint32_t> interval =
           phase_.Step(animation_->FramePosition(), animation_->FrameCount(), timing_))
-    SetTimer(Handle(), kPhaseTimerId, *interval, nullptr);
+    phaseIntervalMs_ = *interval;
+  // Taken after the drawing, so its time counts toward the next deadline too.
+  SetPhaseTimer(deadline_.Next(clock_(), phaseIntervalMs_));
+}
+
+void CAnimWnd::SetPhaseTimer(uint32_t intervalMs) {
+  timerIntervalMs_ = intervalMs;
+  SetTimer(Handle(), kPhaseTimerId, intervalMs, nullptr);
 }
 
 void CAnimWnd::DrawDragBorder(int width, int height) {
