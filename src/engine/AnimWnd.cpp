@@ -81,6 +81,7 @@ void CAnimWnd::ApplyScale(float scaleX, float scaleY) {
   // Not activated, as when shown: the appearance dialog keeps the focus.
   SetWindowPos(Handle(), nullptr, x, y, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
+  showsBackBuffer_ = false;
   // Without a back buffer the window shows nothing new, and playback goes on.
   static_cast<void>(CSurface::Create(width, height));
 }
@@ -130,6 +131,7 @@ void CAnimWnd::Stop() {
   KillTimer(Handle(), kPhaseTimerId);
   animation_ = nullptr;
   Release();
+  showsBackBuffer_ = false;
   timing_.ClearFrameIntervals();
 }
 
@@ -138,15 +140,13 @@ void CAnimWnd::Present() {
   const RECT area = CurrentWorkArea();
   int width = 0;
   int height = 0;
-  POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
-  SIZE size = {width, height};
-  animation_->DrawNextFrame(MemoryDC(), size);
-  if (!IsClickThrough()) DrawDragBorder(width, height);
-  POINT source = {0, 0};
-  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
-  // The back buffer holds premultiplied colour with its own alpha; the window
-  // moves and resizes to the placement in the same call.
-  UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend, ULW_ALPHA);
+  const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
+  const SIZE size = {width, height};
+  const bool dragBorder = !IsClickThrough();
+  if (ShowsLastPresent(position, size, dragBorder))
+    PresentChanges(position, size);
+  else
+    PresentWhole(position, size, dragBorder);
 }
 
 int CAnimWnd::PlaceX(const RECT* workArea, int* width) const {
@@ -234,6 +234,39 @@ void CAnimWnd::StepPhase() {
 void CAnimWnd::SetPhaseTimer(uint32_t intervalMs) {
   timerIntervalMs_ = intervalMs;
   SetTimer(Handle(), kPhaseTimerId, intervalMs, nullptr);
+}
+
+bool CAnimWnd::ShowsLastPresent(POINT position, SIZE size, bool dragBorder) const {
+  // A border drawn last time has to go again, and one drawn now covers pixels
+  // of every frame.
+  if (!showsBackBuffer_ || dragBorder || opacity_ != presentedOpacity_) return false;
+  RECT shown = {};
+  GetWindowRect(Handle(), &shown);
+  return shown.left == position.x && shown.top == position.y && shown.right - shown.left == size.cx &&
+         shown.bottom - shown.top == size.cy;
+}
+
+void CAnimWnd::PresentWhole(POINT position, SIZE size, bool dragBorder) {
+  animation_->DrawNextFrame(MemoryDC(), size);
+  if (dragBorder) DrawDragBorder(size.cx, size.cy);
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
+  // The back buffer holds premultiplied colour with its own alpha; the window
+  // moves and resizes to the placement in the same call.
+  showsBackBuffer_ = UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend,
+                                         ULW_ALPHA) != FALSE &&
+                     !dragBorder;
+  presentedOpacity_ = opacity_;
+}
+
+void CAnimWnd::PresentChanges(POINT position, SIZE size) {
+  RECT changed = animation_->DrawNextFrameChanges(MemoryDC(), size);
+  if (IsRectEmpty(&changed)) return;
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
+  const UPDATELAYEREDWINDOWINFO update = {sizeof update, nullptr, &position, &size,     MemoryDC(),
+                                          &source,       0,       &blend,    ULW_ALPHA, &changed};
+  showsBackBuffer_ = UpdateLayeredWindowIndirect(Handle(), &update) != FALSE;
 }
 
 void CAnimWnd::DrawDragBorder(int width, int height) {

@@ -60,7 +60,9 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // buffer. The breathing phase is kept.
   void Stop();
   // One tick's drawing: the window placed from its percentages, showing the
-  // animation's next frame.
+  // animation's next frame. While the window stays where and as it is, with
+  // the same opacity and no drag border, only the pixels the frame changes
+  // are drawn and presented, and an unchanged frame presents nothing.
   void Present();
 
   // The window's left edge and, through width, its width, for workArea (the
@@ -87,6 +89,11 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void SetClickThrough(bool clickThrough);
 
   void TakeProposedPosition(WINDOWPOS& proposal);
+  // True when the window shows the last frame presented whole or in part at
+  // this place, size and opacity, without the drag border, and is to keep it.
+  bool ShowsLastPresent(POINT position, SIZE size, bool dragBorder) const;
+  void PresentWhole(POINT position, SIZE size, bool dragBorder);
+  void PresentChanges(POINT position, SIZE size);
   void StepPhase();
   void SetPhaseTimer(uint32_t intervalMs);
   void DrawDragBorder(int width, int height);
@@ -104,4 +111,8 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // The phase's interval, which each tick's deadline moves on by.
   uint32_t phaseIntervalMs_ = 0;
   uint32_t timerIntervalMs_ = 0;
+  // What the last present left on screen: whether it is the back buffer
+  // presented whole and then in its changes, at which opacity.
+  bool showsBackBuffer_ = false;
+  BYTE presentedOpacity_ = 0;
 };

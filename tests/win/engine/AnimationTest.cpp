@@ -100,6 +100,65 @@ TEST_F(AnimationTest, DrawsEachFrameStretchedWithAllFourChannelsCopied) {
   EXPECT_EQ(animation_.FramePosition(), 2);
 }
 
+// A 4 x 1 pacer of two frames: orange, teal, teal, orange and its mirror.
+std::vector<unsigned char> FourPixelPacer() {
+  return PacerBytes()
+      .Header(4, 1, 2)
+      .Frame(PacerBytes().Literal({kHalfOrange, kOpaqueTeal, kOpaqueTeal, kHalfOrange}).End().bytes)
+      .Frame(PacerBytes().Literal({kOpaqueTeal, kHalfOrange, kHalfOrange, kOpaqueTeal}).End().bytes)
+      .bytes;
+}
+
+TEST_F(AnimationTest, ShrunkEachTargetPixelIsOneOfItsSourcePixelsUnchanged) {
+  // The default stretch mode ANDs the pixels a shrink drops into the kept
+  // ones, which nearest-pixel sampling leaves alone.
+  Load(FourPixelPacer(), engine_result::kDone);
+  const auto expectNearest = [](const std::vector<uint32_t>& pixels) {
+    ASSERT_EQ(pixels.size(), 2u);
+    for (const uint32_t pixel : pixels)
+      EXPECT_TRUE(pixel == kHalfOrange || pixel == kOpaqueTeal) << std::hex << pixel;
+  };
+  DibTarget whole(2, 1);
+  animation_.DrawNextFrame(whole.Dc(), SIZE{2, 1});
+  expectNearest(whole.Pixels());
+  DibTarget changes(2, 1);
+  animation_.DrawNextFrameChanges(changes.Dc(), SIZE{2, 1});
+  expectNearest(changes.Pixels());
+}
+
+TEST_F(AnimationTest, DrawingTheChangesDrawsOnlyThePixelsThatDifferFromTheLastFrame) {
+  const uint32_t o = kHalfOrange;
+  const uint32_t t = kOpaqueTeal;
+  const uint32_t u = kUntouched;
+  // Frame 1 is frame 0 with its second pixel changed.
+  file_.Write(PacerBytes()
+                  .Header(3, 1, 2)
+                  .Frame(PacerBytes().Literal({o, o, o}).End().bytes)
+                  .Frame(PacerBytes().Literal({o, t, o}).End().bytes)
+                  .bytes);
+  ASSERT_EQ(animation_.Load(file_.Path()), engine_result::kDone);
+  DibTarget target(6, 2);
+  animation_.DrawNextFrame(target.Dc(), SIZE{6, 2});
+  target.Fill(u);
+  const RECT changed = animation_.DrawNextFrameChanges(target.Dc(), SIZE{6, 2});
+  EXPECT_EQ(changed.left, 2);
+  EXPECT_EQ(changed.top, 0);
+  EXPECT_EQ(changed.right, 4);
+  EXPECT_EQ(changed.bottom, 2);
+  EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{u, u, t, t, u, u, u, u, t, t, u, u}));
+  // Frame 0 again, then frame 1 again: what changes is measured against the
+  // frame drawn last.
+  animation_.SetFramePosition(0);
+  target.Fill(u);
+  animation_.DrawNextFrameChanges(target.Dc(), SIZE{6, 2});
+  EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{u, u, o, o, u, u, u, u, o, o, u, u}));
+  animation_.SetFramePosition(0);
+  target.Fill(u);
+  const RECT same = animation_.DrawNextFrameChanges(target.Dc(), SIZE{6, 2});
+  EXPECT_TRUE(IsRectEmpty(&same)) << "frame 0 again changes nothing";
+  EXPECT_EQ(target.Pixels(), std::vector<uint32_t>(12, u));
+}
+
 TEST_F(AnimationTest, TheSurfaceHoldsA32BitBitmapOfTheFrameSize) {
   Load(TwoFramePacer(), engine_result::kDone);
   ASSERT_NE(animation_.MemoryDC(), nullptr);
