@@ -121,6 +121,9 @@ int CAnimWnd::Play(CAnimation* animation) {
   // Shown without activation: a pacer that lets clicks through must not take
   // the focus from the dialog whose Preview restarted it.
   ShowWindow(Handle(), SW_SHOWNA);
+  // What a hidden window was given need not reach the screen when it is
+  // shown (Wine drops it), so the first tick presents the whole window again.
+  showsBackBuffer_ = false;
   phaseIntervalMs_ = phase_.Start(timing_);
   SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_));
   return engine_result::kDone;
@@ -240,6 +243,10 @@ bool CAnimWnd::ShowsLastPresent(POINT position, SIZE size, bool dragBorder) cons
   // A border drawn last time has to go again, and one drawn now covers pixels
   // of every frame.
   if (!showsBackBuffer_ || dragBorder || opacity_ != presentedOpacity_) return false;
+  if (position.x != presentedPosition_.x || position.y != presentedPosition_.y ||
+      size.cx != presentedSize_.cx || size.cy != presentedSize_.cy)
+    return false;
+  // Nor may anything else have moved or resized the window since.
   RECT shown = {};
   GetWindowRect(Handle(), &shown);
   return shown.left == position.x && shown.top == position.y && shown.right - shown.left == size.cx &&
@@ -256,6 +263,8 @@ void CAnimWnd::PresentWhole(POINT position, SIZE size, bool dragBorder) {
   showsBackBuffer_ = UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend,
                                          ULW_ALPHA) != FALSE &&
                      !dragBorder;
+  presentedPosition_ = position;
+  presentedSize_ = size;
   presentedOpacity_ = opacity_;
 }
 

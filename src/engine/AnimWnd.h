@@ -112,7 +112,9 @@ class CAnimWnd : public CWindowBase, public CSurface {
   uint32_t phaseIntervalMs_ = 0;
   uint32_t timerIntervalMs_ = 0;
   // What the last present left on screen: whether it is the back buffer
-  // presented whole and then in its changes, at which opacity.
+  // presented whole and then in its changes, where and at which opacity.
   bool showsBackBuffer_ = false;
+  POINT presentedPosition_ = {};
+  SIZE presentedSize_ = {};
   BYTE presentedOpacity_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "AnimWnd.h"
@@ -230,6 +231,37 @@ TEST_F(AnimWndTest, ARestartWithThePositionWrittenBackCarriesOnUpward) {
   }
   Tick();
   EXPECT_EQ(window.Phase(), PhaseState::kHoldAfterInhale);
+}
+
+TEST_F(AnimWndTest, ATickOfTheSameFrameDrawsNothingUnlessOpacityPlaceOrDragModeChanged) {
+  constexpr uint32_t kMark = 0xFF00FF00u;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool drawsTheFrame;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the opacity", [this] { window.SetOpacity(200); }, true},
+      {"the place", [this] { DragTo(300, 400); }, true},
+      {"the drag mode", [this] { PressHotKey(); }, true},
+      {"the size, by another hand",
+       [this] { SetWindowPos(Handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE); },
+       true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(window.Play(&pacer), 1);
+    Tick();  // the whole window again, once shown
+    Tick();
+    // The frame just drawn comes again at the next tick.
+    pacer.SetFramePosition(pacer.FramePosition() - 1);
+    const std::vector<uint32_t> marked(static_cast<size_t>(kFrameWidth) * kFrameHeight, kMark);
+    SetBitmapBits(window.Bitmap(), static_cast<LONG>(marked.size() * 4), marked.data());
+    c.apply();
+    Tick();
+    EXPECT_EQ(BackBufferPixel(50, 50) != kMark, c.drawsTheFrame) << "a change of " << c.change;
+    window.Stop();
+  }
 }
 
 TEST_F(AnimWndTest, TheHotKeyMakesItGrabbableAndASecondPressEndsTheProgram) {
