@@ -115,8 +115,8 @@ TEST_P(PresentChangesTest, EveryTickLeavesThePixelsOfAWholePresent) {
 INSTANTIATE_TEST_SUITE_P(ShippedPacers, PresentChangesTest,
                          ::testing::Values("long blue bar", "teal circle", "rising wave", "lilac flower",
                                            "amber rings"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
+                         [](const ::testing::TestParamInfo<const char*>& pacer) {
+                           std::string name = pacer.param;
                            for (char& c : name)
                              if (c == ' ') c = '_';
                            return name;
