@@ -23,7 +23,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 xvfb_pid="$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")"
 # The Wine server of this prefix: other sessions on the machine have their own.
 wineserver_pid=""
-for pid in $(pgrep -x wineserver); do
+for pid in $(pgrep -x wineserver) $(pgrep -x wineserver64); do
   if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
     wineserver_pid="$pid"
   fi
