@@ -15,20 +15,38 @@ bench="$1/bench/wine"
 seconds="${2:-60}"
 dist="$root/build/dist"
 pacers=("long blue bar" "teal circle" "rising wave" "lilac flower" "amber rings")
+# The Wine server of this prefix (other sessions on the machine have their
+# own), once a program runs: it starts with the first.
+prefix_wineserver() {
+  local pid
+  for pid in $(pgrep -x wineserver) $(pgrep -x wineserver64); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+      return 0
+    fi
+  done
+  return 1
+}
+
 halcyra_enter_session || exit 1
+# One Wine server for every run, started before the first, so that no run
+# pays for it; ended afterwards when this script started it.
+started_session=""
+install=""
+finish() {
+  [ -n "$install" ] && rm -rf "$install"
+  if [ -n "$started_session" ] || [ -n "$halcyra_started_xvfb_pid" ]; then halcyra_cleanup; fi
+}
+trap finish EXIT
+if ! prefix_wineserver >/dev/null; then
+  halcyra_start_wine_session
+  started_session=1
+fi
 
 clock_ticks="$(getconf CLK_TCK)"
 # User and system time of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 xvfb_pid="$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")"
-# The Wine server of this prefix: other sessions on the machine have their own.
-wineserver_pid=""
-for pid in $(pgrep -x wineserver) $(pgrep -x wineserver64); do
-  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
-    wineserver_pid="$pid"
-  fi
-done
-[ -n "$wineserver_pid" ] || { echo "no Wine server runs for $WINEPREFIX" >&2; exit 1; }
 share() { awk -v t="$1" -v hz="$clock_ticks" -v s="$seconds" 'BEGIN { printf "%.2f", t / hz / s * 100 }'; }
 
 echo "| pacer | scale | program, % of a core | Xvfb, % | Wine server, % | ticks/s | working set, MB |"
@@ -41,6 +59,7 @@ for pacer in "${pacers[@]}"; do
     runner=$!
     # The same window as the program's own: from 3 s after its start.
     sleep 3.5
+    wineserver_pid="$(prefix_wineserver)"
     x0="$(cpu_ticks "$xvfb_pid")"
     w0="$(cpu_ticks "$wineserver_pid")"
     sleep "$seconds"
@@ -61,7 +80,6 @@ done
 # Start-up, from a private copy of the installed layout, both programs in
 # turn so that a change in the machine's load falls on both alike.
 install="$(mktemp -d)"
-trap 'rm -rf "$install"' EXIT
 cp -r "$dist/." "$install/"
 cp "$bench/minimal_layered.exe" "$install/"
 program="$(winepath -w "$install/Halcyra.exe")"

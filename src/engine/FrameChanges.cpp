@@ -18,9 +18,9 @@ struct Span {
   int32_t high;
 };
 
-// Source pixels low .. high cover low x target / source .. high x target / source
-// on the target, and the target pixels touched start at the floor of the one
-// and end at the ceiling of the other.
+// Source pixels low up to high reach from low x target / source to high x
+// target / source on the target: the target pixels they touch run from the
+// floor of the one to the ceiling of the other.
 Span StretchedSpan(int32_t low, int32_t high, uint32_t source, int32_t target) {
   if (source == 0 || target <= 0) return {0, 0};
   const int64_t first = int64_t{low} * target / source;
