@@ -1,7 +1,9 @@
-// What one tick of the pacer window costs under Wine: Present (frame
-// expansion, bitmap upload, stretch, drag-mode check, UpdateLayeredWindow)
-// against a bare UpdateLayeredWindow of the same size in the same run, and the
-// heap calls the program's own code makes per tick.
+// What one tick of the pacer window costs under Wine: Present, which draws and
+// presents only the pixels each frame changes, against the whole present every
+// tick made before (frame expansion, bitmap upload, whole stretch, drag-mode
+// check, whole UpdateLayeredWindow) and against a bare UpdateLayeredWindow of
+// the same size, in the same run; and the heap calls the program's own code
+// makes per tick.
 //
 //   pacer_tick_bench.exe [PACER.aad]   (a synthetic 200 x 200 disc when none)
 
@@ -82,6 +84,24 @@ class BareLayeredWindow {
   CSurface surface_;
 };
 
+// One tick as it was before only the changes were presented: the window
+// placed from the work area, the next frame drawn whole, the drag mode read,
+// the whole back buffer presented.
+void PresentWhole(CAnimWnd& window, CAnimation& pacer) {
+  RECT area = {};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  int width = 0;
+  int height = 0;
+  POINT position = {window.PlaceX(&area, &width), window.PlaceY(&area, &height)};
+  SIZE size = {width, height};
+  pacer.DrawNextFrame(window.MemoryDC(), size);
+  static_cast<void>(GetWindowLongA(window.Handle(), GWL_EXSTYLE));
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, 128, AC_SRC_ALPHA};
+  UpdateLayeredWindow(window.Handle(), nullptr, &position, &size, window.MemoryDC(), &source, 0, &blend,
+                      ULW_ALPHA);
+}
+
 // Heap calls the program makes over ticks calls of tick; false in counted when
 // the counter did not see a block of the engine's own.
 template <typename Tick>
@@ -112,14 +132,18 @@ void MeasureAtScale(CAnimation& pacer, float scale) {
   BareLayeredWindow bare(instance, position, {width, height}, window.MemoryDC());
 
   const auto present = [&window] { window.Present(); };
+  const auto presentWhole = [&window, &pacer] { PresentWhole(window, pacer); };
   const auto update = [&bare] { bare.Update(); };
   Measure(20, update);
+  Measure(20, presentWhole);
   const Cost warmUp = Measure(20, present);
   const int ticksPerBlock = std::max(5, static_cast<int>(kBlockMicroseconds * 20 / warmUp.wallUs));
   Cost presentTotal;
+  Cost wholeTotal;
   Cost bareTotal;
   for (int block = 0; block < kBlocks; ++block) {
     presentTotal += Measure(ticksPerBlock, present);
+    wholeTotal += Measure(ticksPerBlock, presentWhole);
     bareTotal += Measure(ticksPerBlock, update);
   }
   const double ticks = static_cast<double>(kBlocks) * ticksPerBlock;
@@ -132,10 +156,14 @@ void MeasureAtScale(CAnimation& pacer, float scale) {
               height, kBlocks, ticksPerBlock);
   std::printf("  Present              cpu %8.1f us/tick   wall %8.1f us/tick\n", presentTotal.cpuUs / ticks,
               presentTotal.wallUs / ticks);
+  std::printf("  whole present        cpu %8.1f us/tick   wall %8.1f us/tick\n", wholeTotal.cpuUs / ticks,
+              wholeTotal.wallUs / ticks);
   std::printf("  UpdateLayeredWindow  cpu %8.1f us/tick   wall %8.1f us/tick\n", bareTotal.cpuUs / ticks,
               bareTotal.wallUs / ticks);
-  std::printf("  ratio                cpu %8.3f           wall %8.3f          (goal <= 1.2)\n",
-              presentTotal.cpuUs / bareTotal.cpuUs, presentTotal.wallUs / bareTotal.wallUs);
+  std::printf("  Present / whole      cpu %8.3f           wall %8.3f\n",
+              presentTotal.cpuUs / wholeTotal.cpuUs, presentTotal.wallUs / wholeTotal.wallUs);
+  std::printf("  whole / bare update  cpu %8.3f           wall %8.3f          (goal <= 1.2)\n",
+              wholeTotal.cpuUs / bareTotal.cpuUs, wholeTotal.wallUs / bareTotal.wallUs);
   std::printf("  heap calls by the program over %d ticks: %llu%s\n", countedTicks,
               static_cast<unsigned long long>(heapCalls),
               counted ? "" : " (the counter missed an allocation: not trustworthy)");
@@ -159,6 +187,6 @@ int main(int argc, char** argv) {
   }
   std::printf("pacer %s: %u x %u, %u frames\n", argc > 1 ? argv[1] : "(synthetic disc)", pacer.Width(),
               pacer.Height(), pacer.FrameCount());
-  for (const float scale : {1.0f, 5.0f}) MeasureAtScale(pacer, scale);
+  for (const float scale : {1.0f, 2.5f, 5.0f}) MeasureAtScale(pacer, scale);
   return 0;
 }

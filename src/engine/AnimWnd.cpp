@@ -16,6 +16,19 @@ constexpr DWORD kStyle = WS_POPUP;
 constexpr UINT kMoveHotKeyModifiers = MOD_ALT | MOD_CONTROL | MOD_SHIFT;
 constexpr UINT kMoveHotKeyVirtualKey = 'S';
 
+int64_t PerformanceCounterMicroseconds() {
+  static const int64_t frequency = [] {
+    LARGE_INTEGER perSecond = {};
+    QueryPerformanceFrequency(&perSecond);
+    return perSecond.QuadPart;
+  }();
+  LARGE_INTEGER now = {};
+  QueryPerformanceCounter(&now);
+  // In two parts, so that the product cannot overflow however long the
+  // machine has run.
+  return now.QuadPart / frequency * 1000000 + now.QuadPart % frequency * 1000000 / frequency;
+}
+
 RECT CurrentWorkArea() {
   RECT area = {};
   SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
@@ -35,6 +48,8 @@ bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
 }
 
 }  // namespace
+
+CAnimWnd::CAnimWnd() : clock_(&PerformanceCounterMicroseconds) {}
 
 int CAnimWnd::Create(HINSTANCE instance) {
   // The application creates the pacer afresh on every restart. Keeping the
@@ -66,6 +81,7 @@ void CAnimWnd::ApplyScale(float scaleX, float scaleY) {
   // Not activated, as when shown: the appearance dialog keeps the focus.
   SetWindowPos(Handle(), nullptr, x, y, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
+  showsBackBuffer_ = false;
   // Without a back buffer the window shows nothing new, and playback goes on.
   static_cast<void>(CSurface::Create(width, height));
 }
@@ -105,7 +121,11 @@ int CAnimWnd::Play(CAnimation* animation) {
   // Shown without activation: a pacer that lets clicks through must not take
   // the focus from the dialog whose Preview restarted it.
   ShowWindow(Handle(), SW_SHOWNA);
-  SetTimer(Handle(), kPhaseTimerId, phase_.Start(timing_), nullptr);
+  // What a hidden window was given need not reach the screen when it is
+  // shown (Wine drops it), so the first tick presents the whole window again.
+  showsBackBuffer_ = false;
+  phaseIntervalMs_ = phase_.Start(timing_);
+  SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_));
   return engine_result::kDone;
 }
 
@@ -114,6 +134,7 @@ void CAnimWnd::Stop() {
   KillTimer(Handle(), kPhaseTimerId);
   animation_ = nullptr;
   Release();
+  showsBackBuffer_ = false;
   timing_.ClearFrameIntervals();
 }
 
@@ -122,15 +143,13 @@ void CAnimWnd::Present() {
   const RECT area = CurrentWorkArea();
   int width = 0;
   int height = 0;
-  POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
-  SIZE size = {width, height};
-  animation_->DrawNextFrame(MemoryDC(), size);
-  if (!IsClickThrough()) DrawDragBorder(width, height);
-  POINT source = {0, 0};
-  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
-  // The back buffer holds premultiplied colour with its own alpha; the window
-  // moves and resizes to the placement in the same call.
-  UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend, ULW_ALPHA);
+  const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
+  const SIZE size = {width, height};
+  const bool dragBorder = !IsClickThrough();
+  if (ShowsLastPresent(position, size, dragBorder))
+    PresentChanges(position, size);
+  else
+    PresentWhole(position, size, dragBorder);
 }
 
 int CAnimWnd::PlaceX(const RECT* workArea, int* width) const {
@@ -220,7 +239,53 @@ void CAnimWnd::StepPhase() {
   if (animation_ == nullptr) return;
   if (const std::optional<uint32_t> interval =
           phase_.Step(animation_->FramePosition(), animation_->FrameCount(), timing_))
-    SetTimer(Handle(), kPhaseTimerId, *interval, nullptr);
+    phaseIntervalMs_ = *interval;
+  // Taken after the drawing, so its time counts toward the next deadline too.
+  SetPhaseTimer(deadline_.Next(clock_(), phaseIntervalMs_));
+}
+
+void CAnimWnd::SetPhaseTimer(uint32_t intervalMs) {
+  timerIntervalMs_ = intervalMs;
+  SetTimer(Handle(), kPhaseTimerId, intervalMs, nullptr);
+}
+
+bool CAnimWnd::ShowsLastPresent(POINT position, SIZE size, bool dragBorder) const {
+  // A border drawn last time has to go again, and one drawn now covers pixels
+  // of every frame.
+  if (!showsBackBuffer_ || dragBorder || opacity_ != presentedOpacity_) return false;
+  if (position.x != presentedPosition_.x || position.y != presentedPosition_.y ||
+      size.cx != presentedSize_.cx || size.cy != presentedSize_.cy)
+    return false;
+  // Nor may anything else have moved or resized the window since.
+  RECT shown = {};
+  GetWindowRect(Handle(), &shown);
+  return shown.left == position.x && shown.top == position.y && shown.right - shown.left == size.cx &&
+         shown.bottom - shown.top == size.cy;
+}
+
+void CAnimWnd::PresentWhole(POINT position, SIZE size, bool dragBorder) {
+  animation_->DrawNextFrame(MemoryDC(), size);
+  if (dragBorder) DrawDragBorder(size.cx, size.cy);
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
+  // The back buffer holds premultiplied colour with its own alpha; the window
+  // moves and resizes to the placement in the same call.
+  showsBackBuffer_ = UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend,
+                                         ULW_ALPHA) != FALSE &&
+                     !dragBorder;
+  presentedPosition_ = position;
+  presentedSize_ = size;
+  presentedOpacity_ = opacity_;
+}
+
+void CAnimWnd::PresentChanges(POINT position, SIZE size) {
+  RECT changed = animation_->DrawNextFrameChanges(MemoryDC(), size);
+  if (IsRectEmpty(&changed)) return;
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};
+  const UPDATELAYEREDWINDOWINFO update = {sizeof update, nullptr, &position, &size,     MemoryDC(),
+                                          &source,       0,       &blend,    ULW_ALPHA, &changed};
+  showsBackBuffer_ = UpdateLayeredWindowIndirect(Handle(), &update) != FALSE;
 }
 
 void CAnimWnd::DrawDragBorder(int width, int height) {

@@ -8,12 +8,16 @@
 #include "BreathTiming.h"
 #include "PhaseMachine.h"
 #include "Surface.h"
+#include "TickDeadline.h"
 #include "WindowBase.h"
 
 // The pacer window's one timer; its interval follows the breathing phase.
 constexpr UINT_PTR kPhaseTimerId = 0x8080;
 // Ctrl+Alt+Shift+S, which makes the pacer window grabbable.
 constexpr int kMoveHotKeyId = 0x4040;
+
+// Microseconds on a clock that only runs forward.
+using MonotonicClock = int64_t (*)();
 
 // The pacer window: a borderless, topmost tool window drawn with per-pixel
 // alpha times a constant opacity, which lets mouse clicks pass through it. Its
@@ -22,7 +26,7 @@ constexpr int kMoveHotKeyId = 0x4040;
 // back buffer each tick draws into.
 class CAnimWnd : public CWindowBase, public CSurface {
  public:
-  CAnimWnd() = default;
+  CAnimWnd();
 
   // Makes the window, hidden and 0 x 0, with the hot key registered. An
   // existing window stays and serves again. 1, or 0 when the window class or
@@ -56,7 +60,9 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // buffer. The breathing phase is kept.
   void Stop();
   // One tick's drawing: the window placed from its percentages, showing the
-  // animation's next frame.
+  // animation's next frame. While the window stays where and as it is, with
+  // the same opacity and no drag border, only the pixels the frame changes
+  // are drawn and presented, and an unchanged frame presents nothing.
   void Present();
 
   // The window's left edge and, through width, its width, for workArea (the
@@ -67,6 +73,12 @@ class CAnimWnd : public CWindowBase, public CSurface {
 
   const CBreathTiming& Timing() const { return timing_; }
   PhaseState Phase() const { return phase_.State(); }
+  // The interval last handed to the timer: the phase's own, less how late the
+  // tick that set it came.
+  uint32_t TimerIntervalMs() const { return timerIntervalMs_; }
+  // The clock the ticks are kept on time against; the performance counter
+  // unless a test sets another.
+  void SetClock(MonotonicClock clock) { clock_ = clock; }
 
  protected:
   LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -77,7 +89,13 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void SetClickThrough(bool clickThrough);
 
   void TakeProposedPosition(WINDOWPOS& proposal);
+  // True when the window shows the last frame presented whole or in part at
+  // this place, size and opacity, without the drag border, and is to keep it.
+  bool ShowsLastPresent(POINT position, SIZE size, bool dragBorder) const;
+  void PresentWhole(POINT position, SIZE size, bool dragBorder);
+  void PresentChanges(POINT position, SIZE size);
   void StepPhase();
+  void SetPhaseTimer(uint32_t intervalMs);
   void DrawDragBorder(int width, int height);
 
   CAnimation* animation_ = nullptr;
@@ -88,4 +106,15 @@ class CAnimWnd : public CWindowBase, public CSurface {
   BYTE opacity_ = 128;
   CBreathTiming timing_;
   CPhaseMachine phase_;
+  CTickDeadline deadline_;
+  MonotonicClock clock_;
+  // The phase's interval, which each tick's deadline moves on by.
+  uint32_t phaseIntervalMs_ = 0;
+  uint32_t timerIntervalMs_ = 0;
+  // What the last present left on screen: whether it is the back buffer
+  // presented whole and then in its changes, where and at which opacity.
+  bool showsBackBuffer_ = false;
+  POINT presentedPosition_ = {};
+  SIZE presentedSize_ = {};
+  BYTE presentedOpacity_ = 0;
 };

@@ -19,19 +19,46 @@ int CAnimation::Prepare() {
   if (!pacer_.HasDrawableSize()) return engine_result::kFailed;
   if (Create(static_cast<int>(pacer_.Width()), static_cast<int>(pacer_.Height())) != engine_result::kDone)
     return engine_result::kFailed;
-  return pacer_.AllocateFrameBuffer() ? engine_result::kDone : engine_result::kFailed;
+  if (!pacer_.AllocateFrameBuffer()) return engine_result::kFailed;
+  // Without the copy every frame counts as changed whole.
+  static_cast<void>(lastFrame_.Allocate(pacer_.Width(), pacer_.Height()));
+  return engine_result::kDone;
 }
 
 void CAnimation::Release() {
   CSurface::Release();
   pacer_.ReleaseFrameBuffer();
+  lastFrame_.Release();
 }
 
 void CAnimation::DrawNextFrame(HDC target, SIZE size) {
   if (!pacer_.ExpandNextFrame()) return;
-  if (Bitmap() == nullptr) return;
+  lastFrame_.Keep(pacer_.FrameBuffer());
+  if (Upload()) StretchOnto(target, size);
+}
+
+RECT CAnimation::DrawNextFrameChanges(HDC target, SIZE size) {
+  if (!pacer_.ExpandNextFrame()) return {};
+  const PixelRect changed = lastFrame_.Take(pacer_.FrameBuffer());
+  if (changed.IsEmpty() || !Upload()) return {};
+  const PixelRect onTarget =
+      frame_changes::StretchedRect(changed, pacer_.Width(), pacer_.Height(), size.cx, size.cy);
+  // The whole frame is stretched as always, clipped to the changed part, so
+  // that every target pixel comes from the same source pixel as in a whole
+  // draw, whatever rule the stretch picks its source pixels by.
+  IntersectClipRect(target, onTarget.left, onTarget.top, onTarget.right, onTarget.bottom);
+  StretchOnto(target, size);
+  SelectClipRgn(target, nullptr);
+  return {onTarget.left, onTarget.top, onTarget.right, onTarget.bottom};
+}
+
+bool CAnimation::Upload() {
+  if (Bitmap() == nullptr) return false;
   SetBitmapBits(Bitmap(), pacer_.FrameBufferBytes(), pacer_.FrameBuffer());
-  if (MemoryDC() == nullptr) return;
+  return MemoryDC() != nullptr;
+}
+
+void CAnimation::StretchOnto(HDC target, SIZE size) {
   // Nearest-pixel sampling copies all four channels unchanged; the blending
   // modes would mix the premultiplied alpha with its neighbours.
   SetStretchBltMode(target, COLORONCOLOR);

@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "FrameChanges.h"
 #include "PacerAnimation.h"
 #include "Surface.h"
 
 // One loaded pacer. Its surface holds the current frame at file size; each
 // DrawNextFrame steps the ping-pong position, expands the frame it selects and
-// stretches it onto the target.
+// stretches it onto the target. It keeps the frame it drew last, so that a
+// target that still shows it needs only the pixels the next frame changes.
 class CAnimation : public CSurface {
  public:
   CAnimation() = default;
@@ -23,12 +25,17 @@ class CAnimation : public CSurface {
   void Unload();
   // Remakes the surface and the frame buffer for the current size; 1 or 0.
   [[nodiscard]] virtual int Prepare();
-  // The surface's release, then the frame buffer's.
+  // The surface's release, then the frame buffer's and the last frame's.
   void Release() override;
 
   // Steps the frame position and draws the frame it selects onto target,
   // stretched to size. With no frame buffer nothing changes.
   void DrawNextFrame(HDC target, SIZE size);
+  // As DrawNextFrame onto a target that shows the frame drawn last at the same
+  // size, drawing only the pixels that can differ from it; answers them, empty
+  // when the frame is the same (or none was drawn). It leaves target without a
+  // clip region.
+  RECT DrawNextFrameChanges(HDC target, SIZE size);
 
   uint32_t Width() const { return pacer_.Width(); }
   uint32_t Height() const { return pacer_.Height(); }
@@ -37,5 +44,11 @@ class CAnimation : public CSurface {
   void SetFramePosition(int position) { pacer_.SetFramePosition(position); }
 
  private:
+  // The expanded frame onto this surface, and the surface stretched onto
+  // target; false, and nothing drawn, without a surface.
+  bool Upload();
+  void StretchOnto(HDC target, SIZE size);
+
   CPacerAnimation pacer_;
+  CLastFrame lastFrame_;
 };

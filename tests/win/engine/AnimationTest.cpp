@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Animation.h"
+#include "DibTarget.h"
 #include "PacerBytes.h"
-#include "Scoped.h"
 #include "TempFile.h"
 
 namespace {
@@ -15,54 +15,6 @@ namespace {
 constexpr uint32_t kHalfOrange = 0x80604010;
 constexpr uint32_t kOpaqueTeal = 0xFF11AA99;
 constexpr uint32_t kUntouched = 0x5A5A5A5A;
-
-// A 32-bit top-down DIB section in a memory DC, so the test can read back
-// exactly what was drawn, alpha included.
-class DibTarget {
- public:
-  DibTarget(int width, int height)
-      : width_(width),
-        height_(height),
-        dc_(CreateCompatibleDC(nullptr)),
-        bitmap_(CreateTopDownDib(dc_.Get(), width, height, &bits_)),
-        selected_(dc_.Get(), bitmap_.Get()) {
-    Fill(kUntouched);
-  }
-
-  HDC Dc() const { return dc_.Get(); }
-  void Fill(uint32_t pixel) {
-    GdiFlush();
-    std::fill(bits_, bits_ + width_ * height_, pixel);
-  }
-  std::vector<uint32_t> Pixels() const {
-    GdiFlush();
-    return {bits_, bits_ + width_ * height_};
-  }
-
- private:
-  static HBITMAP CreateTopDownDib(HDC dc, int width, int height, uint32_t** bits) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    *bits = static_cast<uint32_t*>(pixels);
-    return bitmap;
-  }
-
-  int width_;
-  int height_;
-  // Declared before the bitmap, whose creation sets it.
-  uint32_t* bits_ = nullptr;
-  fw::ScopedMemoryDC dc_;
-  fw::ScopedBitmap bitmap_;
-  // Put back before the bitmap is deleted and the DC with it.
-  fw::ScopedSelectObject selected_;
-};
 
 // A 2 x 1 pacer: frame 0 orange then teal, frame 1 teal then orange.
 std::vector<unsigned char> TwoFramePacer() {
@@ -90,7 +42,7 @@ TEST_F(AnimationTest, DrawsEachFrameStretchedWithAllFourChannelsCopied) {
   EXPECT_EQ(animation_.FrameCount(), 2u);
   EXPECT_EQ(animation_.FramePosition(), 0);
 
-  DibTarget target(4, 2);
+  DibTarget target(4, 2, kUntouched);
   animation_.DrawNextFrame(target.Dc(), SIZE{4, 2});
   const uint32_t o = kHalfOrange;
   const uint32_t t = kOpaqueTeal;
@@ -98,6 +50,65 @@ TEST_F(AnimationTest, DrawsEachFrameStretchedWithAllFourChannelsCopied) {
   animation_.DrawNextFrame(target.Dc(), SIZE{4, 2});
   EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{t, t, o, o, t, t, o, o}));
   EXPECT_EQ(animation_.FramePosition(), 2);
+}
+
+// A 4 x 1 pacer of two frames: orange, teal, teal, orange and its mirror.
+std::vector<unsigned char> FourPixelPacer() {
+  return PacerBytes()
+      .Header(4, 1, 2)
+      .Frame(PacerBytes().Literal({kHalfOrange, kOpaqueTeal, kOpaqueTeal, kHalfOrange}).End().bytes)
+      .Frame(PacerBytes().Literal({kOpaqueTeal, kHalfOrange, kHalfOrange, kOpaqueTeal}).End().bytes)
+      .bytes;
+}
+
+TEST_F(AnimationTest, ShrunkEachTargetPixelIsOneOfItsSourcePixelsUnchanged) {
+  // The default stretch mode ANDs the pixels a shrink drops into the kept
+  // ones, which nearest-pixel sampling leaves alone.
+  Load(FourPixelPacer(), engine_result::kDone);
+  const auto expectNearest = [](const std::vector<uint32_t>& pixels) {
+    ASSERT_EQ(pixels.size(), 2u);
+    for (const uint32_t pixel : pixels)
+      EXPECT_TRUE(pixel == kHalfOrange || pixel == kOpaqueTeal) << std::hex << pixel;
+  };
+  DibTarget whole(2, 1, kUntouched);
+  animation_.DrawNextFrame(whole.Dc(), SIZE{2, 1});
+  expectNearest(whole.Pixels());
+  DibTarget changes(2, 1, kUntouched);
+  animation_.DrawNextFrameChanges(changes.Dc(), SIZE{2, 1});
+  expectNearest(changes.Pixels());
+}
+
+TEST_F(AnimationTest, DrawingTheChangesDrawsOnlyThePixelsThatDifferFromTheLastFrame) {
+  const uint32_t o = kHalfOrange;
+  const uint32_t t = kOpaqueTeal;
+  const uint32_t u = kUntouched;
+  // Frame 1 is frame 0 with its second pixel changed.
+  file_.Write(PacerBytes()
+                  .Header(3, 1, 2)
+                  .Frame(PacerBytes().Literal({o, o, o}).End().bytes)
+                  .Frame(PacerBytes().Literal({o, t, o}).End().bytes)
+                  .bytes);
+  ASSERT_EQ(animation_.Load(file_.Path()), engine_result::kDone);
+  DibTarget target(6, 2, kUntouched);
+  animation_.DrawNextFrame(target.Dc(), SIZE{6, 2});
+  target.Fill(u);
+  const RECT changed = animation_.DrawNextFrameChanges(target.Dc(), SIZE{6, 2});
+  EXPECT_EQ(changed.left, 2);
+  EXPECT_EQ(changed.top, 0);
+  EXPECT_EQ(changed.right, 4);
+  EXPECT_EQ(changed.bottom, 2);
+  EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{u, u, t, t, u, u, u, u, t, t, u, u}));
+  // Frame 0 again, then frame 1 again: what changes is measured against the
+  // frame drawn last.
+  animation_.SetFramePosition(0);
+  target.Fill(u);
+  animation_.DrawNextFrameChanges(target.Dc(), SIZE{6, 2});
+  EXPECT_EQ(target.Pixels(), (std::vector<uint32_t>{u, u, o, o, u, u, u, u, o, o, u, u}));
+  animation_.SetFramePosition(0);
+  target.Fill(u);
+  const RECT same = animation_.DrawNextFrameChanges(target.Dc(), SIZE{6, 2});
+  EXPECT_TRUE(IsRectEmpty(&same)) << "frame 0 again changes nothing";
+  EXPECT_EQ(target.Pixels(), std::vector<uint32_t>(12, u));
 }
 
 TEST_F(AnimationTest, TheSurfaceHoldsA32BitBitmapOfTheFrameSize) {
@@ -134,14 +145,14 @@ TEST_F(AnimationTest, AFrameTooLargeToDrawKeepsItsFramesButAnswersZero) {
        engine_result::kFailed);
   EXPECT_EQ(animation_.FrameCount(), 1u);
   EXPECT_EQ(animation_.MemoryDC(), nullptr);
-  DibTarget target(1, 1);
+  DibTarget target(1, 1, kUntouched);
   animation_.DrawNextFrame(target.Dc(), SIZE{1, 1});
   EXPECT_EQ(animation_.FramePosition(), 0) << "nothing to draw with, so nothing moves";
 }
 
 TEST_F(AnimationTest, TheEightByteFileIsAnEmptyPacerThatDrawsNothing) {
   Load({'A', 'n', 'i', 'm', 0, 0, 0, 1}, engine_result::kDone);
-  DibTarget target(2, 2);
+  DibTarget target(2, 2, kUntouched);
   animation_.DrawNextFrame(target.Dc(), SIZE{2, 2});
   EXPECT_EQ(target.Pixels(), std::vector<uint32_t>(4, kUntouched));
 }
@@ -155,7 +166,7 @@ TEST_F(AnimationTest, UnloadEmptiesTheObjectAndDrawingThenChangesNothing) {
   EXPECT_EQ(animation_.MemoryDC(), nullptr);
   EXPECT_EQ(animation_.Bitmap(), nullptr);
   EXPECT_EQ(animation_.FramePosition(), INT_MAX);
-  DibTarget target(2, 1);
+  DibTarget target(2, 1, kUntouched);
   animation_.DrawNextFrame(target.Dc(), SIZE{2, 1});
   EXPECT_EQ(animation_.FramePosition(), INT_MAX);
   EXPECT_EQ(target.Pixels(), std::vector<uint32_t>(2, kUntouched));

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "AnimWnd.h"
@@ -196,6 +197,40 @@ TEST_F(AnimWndTest, TheTimerTicksByItself) {
   EXPECT_EQ(window.Phase(), PhaseState::kHoldAfterExhale);
 }
 
+// The clock the window's ticks are kept on time against in the test below.
+int64_t testClockUs = 0;
+int64_t TestClock() { return testClockUs; }
+
+TEST_F(AnimWndTest, EachTickSetsThePhasesIntervalLessHowLateItCame) {
+  window.SetClock(&TestClock);
+  testClockUs = 0;
+  ASSERT_EQ(window.Play(&pacer), 1);
+  EXPECT_EQ(window.TimerIntervalMs(), 599u);
+  struct Expected {
+    int64_t arrivalUs;
+    PhaseState phase;
+    uint32_t timerMs;
+  };
+  // 599 ms per inhale frame, 399 per exhale frame, 250 ms holds.
+  const std::vector<Expected> ticks = {
+      {606000, PhaseState::kInhale, 592},            // 7 ms late
+      {1213625, PhaseState::kInhale, 584},           // 15.625 ms late, rounded up
+      {1797000, PhaseState::kInhale, 599},           // on time
+      {2399000, PhaseState::kHoldAfterInhale, 247},  // the hold, 3 ms late
+      {2656000, PhaseState::kExhale, 389},           // 10 ms late
+      {3045000, PhaseState::kExhale, 399},           // on time
+      {3449000, PhaseState::kHoldAfterExhale, 245},  // 5 ms late
+      {8694000, PhaseState::kInhale, 599},           // 5 s late: a new deadline
+      {9293000 + 1000, PhaseState::kInhale, 598},    // and kept from there
+  };
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    testClockUs = ticks[i].arrivalUs;
+    Tick();
+    EXPECT_EQ(window.Phase(), ticks[i].phase) << "tick " << i + 1;
+    EXPECT_EQ(window.TimerIntervalMs(), ticks[i].timerMs) << "tick " << i + 1;
+  }
+}
+
 TEST_F(AnimWndTest, ARestartWithThePositionWrittenBackCarriesOnUpward) {
   ASSERT_EQ(window.Play(&pacer), 1);
   for (int i = 0; i < 5; ++i) Tick();  // 1 2 3 4, then back to 3
@@ -212,6 +247,37 @@ TEST_F(AnimWndTest, ARestartWithThePositionWrittenBackCarriesOnUpward) {
   }
   Tick();
   EXPECT_EQ(window.Phase(), PhaseState::kHoldAfterInhale);
+}
+
+TEST_F(AnimWndTest, ATickOfTheSameFrameDrawsNothingUnlessOpacityPlaceOrDragModeChanged) {
+  constexpr uint32_t kMark = 0xFF00FF00u;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool drawsTheFrame;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the opacity", [this] { window.SetOpacity(200); }, true},
+      {"the place", [this] { DragTo(300, 400); }, true},
+      {"the drag mode", [this] { PressHotKey(); }, true},
+      {"the size, by another hand",
+       [this] { SetWindowPos(Handle(), nullptr, 0, 0, 50, 50, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE); },
+       true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(window.Play(&pacer), 1);
+    Tick();  // the whole window again, once shown
+    Tick();
+    // The frame just drawn comes again at the next tick.
+    pacer.SetFramePosition(pacer.FramePosition() - 1);
+    const std::vector<uint32_t> marked(static_cast<size_t>(kFrameWidth) * kFrameHeight, kMark);
+    SetBitmapBits(window.Bitmap(), static_cast<LONG>(marked.size() * 4), marked.data());
+    c.apply();
+    Tick();
+    EXPECT_EQ(BackBufferPixel(50, 50) != kMark, c.drawsTheFrame) << "a change of " << c.change;
+    window.Stop();
+  }
 }
 
 TEST_F(AnimWndTest, TheHotKeyMakesItGrabbableAndASecondPressEndsTheProgram) {

@@ -1,0 +1,80 @@
+// Plays a pacer in the pacer window as a first run does (7.5 breaths a
+// minute, half in, no holds, half opacity) for a while, then reports its ticks
+// per second, the process's share of one core and its working set:
+//
+//   pacer_run_bench.exe PACER.aad SCALE SECONDS
+
+#include <windows.h>
+// psapi.h needs the types of windows.h first.
+#include <psapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "AnimWnd.h"
+#include "BenchClock.h"
+#include "EngineResult.h"
+#include "TestWindows.h"
+
+namespace {
+
+// The pacer window, counting its ticks.
+class CountingAnimWnd : public CAnimWnd {
+ public:
+  uint64_t ticks = 0;
+
+ protected:
+  LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TIMER && wParam == kPhaseTimerId) ++ticks;
+    return CAnimWnd::WindowProc(window, message, wParam, lParam);
+  }
+};
+
+uint64_t ProcessCpuTime100ns() {
+  FILETIME creation, exit, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
+  const auto join = [](FILETIME t) { return (uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime; };
+  return join(kernel) + join(user);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::printf("usage: pacer_run_bench.exe PACER.aad SCALE SECONDS\n");
+    return 2;
+  }
+  const auto scale = static_cast<float>(std::atof(argv[2]));
+  const double seconds = std::atof(argv[3]);
+  CAnimation pacer;
+  CountingAnimWnd window;
+  if (pacer.Load(argv[1]) != engine_result::kDone || !window.Create(GetModuleHandleA(nullptr))) {
+    std::printf("%s could not be played\n", argv[1]);
+    return 1;
+  }
+  window.SetRate(7.5f);
+  window.SetInhalePercent(50.0f);
+  window.SetPauses(0, 0);
+  window.SetOpacity(128);
+  window.SetScale(scale, scale);
+  window.Play(&pacer);
+
+  // The first seconds, while the process settles, are left out.
+  const double settledMs = WallMilliseconds() + 3000.0;
+  while (WallMilliseconds() < settledMs) DispatchMessagesForAWhile(100);
+  const uint64_t ticksBefore = window.ticks;
+  const uint64_t cpuBefore = ProcessCpuTime100ns();
+  const double start = WallMilliseconds();
+  while (WallMilliseconds() < start + seconds * 1000.0) DispatchMessagesForAWhile(100);
+  const double elapsedMs = WallMilliseconds() - start;
+  const uint64_t cpu = ProcessCpuTime100ns() - cpuBefore;
+  PROCESS_MEMORY_COUNTERS memory = {};
+  memory.cb = sizeof memory;
+  GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+  window.Stop();
+  std::printf("ticks/s %.2f cpu %.2f %% working-set-kb %llu\n",
+              static_cast<double>(window.ticks - ticksBefore) * 1000.0 / elapsedMs,
+              static_cast<double>(cpu) / 1e4 / elapsedMs * 100.0,
+              static_cast<unsigned long long>(memory.WorkingSetSize / 1024));
+  return 0;
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# What the pacer costs, in one table: each shipped pacer played for SECONDS
+# (60 unless given) at scales 1.0 and 5.0 under Wine, with the share of one
+# core taken by the program, by Xvfb and by the Wine server, the ticks per
+# second and the working set; then start-up to the first frame on screen of
+# Halcyra.exe against the least program that shows one layered window, in the
+# same Wine session. Prints a Markdown table:
+#   cost-table.sh WIN_BUILD_DIR [SECONDS]
+set -uo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$here/../.."
+source "$root/scripts/wine-env.sh"
+[ $# -ge 1 ] || { echo "usage: cost-table.sh WIN_BUILD_DIR [SECONDS]" >&2; exit 2; }
+bench="$1/bench/wine"
+seconds="${2:-60}"
+dist="$root/build/dist"
+pacers=("long blue bar" "teal circle" "rising wave" "lilac flower" "amber rings")
+# The Wine server of this prefix (other sessions on the machine have their
+# own), once a program runs: it starts with the first.
+prefix_wineserver() {
+  local pid
+  for pid in $(pgrep -x wineserver) $(pgrep -x wineserver64); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+      return 0
+    fi
+  done
+  return 1
+}
+
+halcyra_enter_session || exit 1
+# One Wine server for every run, started before the first, so that no run
+# pays for it; ended afterwards when this script started it.
+started_session=""
+install=""
+finish() {
+  [ -n "$install" ] && rm -rf "$install"
+  if [ -n "$started_session" ] || [ -n "$halcyra_started_xvfb_pid" ]; then halcyra_cleanup; fi
+}
+trap finish EXIT
+if ! prefix_wineserver >/dev/null; then
+  halcyra_start_wine_session
+  started_session=1
+fi
+
+clock_ticks="$(getconf CLK_TCK)"
+# User and system time of a process, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+xvfb_pid="$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")"
+share() { awk -v t="$1" -v hz="$clock_ticks" -v s="$seconds" 'BEGIN { printf "%.2f", t / hz / s * 100 }'; }
+
+echo "| pacer | scale | program, % of a core | Xvfb, % | Wine server, % | ticks/s | working set, MB |"
+echo "|---|---|---|---|---|---|---|"
+for pacer in "${pacers[@]}"; do
+  for scale in 1.0 5.0; do
+    out="$(mktemp)"
+    "$root/scripts/wine-run.sh" --timeout $((seconds + 60)) "$bench/pacer_run_bench.exe" \
+      "$(winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" >"$out" 2>&1 &
+    runner=$!
+    # The same window as the program's own: from 3 s after its start.
+    sleep 3.5
+    wineserver_pid="$(prefix_wineserver)"
+    x0="$(cpu_ticks "$xvfb_pid")"
+    w0="$(cpu_ticks "$wineserver_pid")"
+    sleep "$seconds"
+    x1="$(cpu_ticks "$xvfb_pid")"
+    w1="$(cpu_ticks "$wineserver_pid")"
+    wait "$runner"
+    read -r ticks program_cpu working_kb < <(awk '/^ticks\/s/ { print $2, $4, $7 }' "$out")
+    if [ -z "${ticks:-}" ]; then
+      echo "| $pacer | $scale | the run failed: $(tr '\n' ' ' <"$out") |"
+    else
+      echo "| $pacer | $scale | $program_cpu | $(share $((x1 - x0))) | $(share $((w1 - w0))) | $ticks |" \
+        "$(awk -v k="$working_kb" 'BEGIN { printf "%.1f", k / 1024 }') |"
+    fi
+    rm -f "$out"
+  done
+done
+
+# Start-up, from a private copy of the installed layout, both programs in
+# turn so that a change in the machine's load falls on both alike.
+install="$(mktemp -d)"
+cp -r "$dist/." "$install/"
+cp "$bench/minimal_layered.exe" "$install/"
+program="$(winepath -w "$install/Halcyra.exe")"
+minimal="$(winepath -w "$install/minimal_layered.exe")"
+echo
+for round in 1 2 3; do
+  echo "round $round, Halcyra.exe: $("$root/scripts/wine-run.sh" --timeout 300 "$bench/startup_bench.exe" "$program" HalcyraAnimWndCls 5)"
+  echo "round $round, minimal layered window: $("$root/scripts/wine-run.sh" --timeout 300 "$bench/startup_bench.exe" "$minimal" HalcyraMinimalLayeredCls 5)"
+done
