@@ -6,6 +6,7 @@
 #include "AppTitles.h"
 #include "EngineUtil.h"
 #include "MainFrame.h"
+#include "PacerSettingsFile.h"
 
 namespace {
 constexpr char kComponentLibrariesFailed[] =
@@ -21,6 +22,7 @@ bool CHalcyraApp::InitInstance() {
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
+  userPacersFolder = UserPacerSettingsFolder();
   if (!StartComponentLibraries()) {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
     return false;
