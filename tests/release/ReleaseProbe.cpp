@@ -4,6 +4,8 @@
 //   release_probe playing SECONDS            waits for the main window, a
 //                                            visible pacer and the tray icon
 //   release_probe exit SECONDS               exits the program from its frame
+//   release_probe version FILE.exe           prints its version resource's
+//                                            product, description and version
 // Exits 0 when the answer is yes, 1 otherwise, 2 on a usage error.
 #include <objbase.h>
 #include <shellapi.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "CommandIds.h"
 #include "ProgramVocabulary.h"
@@ -112,12 +115,34 @@ int ExitProgram(DWORD milliseconds) {
   return WaitUntil([] { return MainFrame() == nullptr; }, milliseconds) ? 0 : 1;
 }
 
+// One text of the version resource's US English, Unicode block, as windres
+// writes it.
+std::string VersionText(const std::vector<char>& resource, const char* name) {
+  char* text = nullptr;
+  UINT length = 0;
+  const std::string query = std::string("\\StringFileInfo\\040904b0\\") + name;
+  if (!VerQueryValueA(resource.data(), query.c_str(), reinterpret_cast<void**>(&text), &length)) return {};
+  return std::string(text);
+}
+
+int PrintVersion(const char* file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeA(file, &ignored);
+  if (size == 0) return 1;
+  std::vector<char> resource(size);
+  if (!GetFileVersionInfoA(file, 0, size, resource.data())) return 1;
+  for (const char* name : {"ProductName", "FileDescription", "ProductVersion", "FileVersion"})
+    std::printf("%s=%s\n", name, VersionText(resource, name).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const std::string action = argv[1];
   if (action == "shortcut-target") return PrintShortcutTarget(argv[2]);
+  if (action == "version") return PrintVersion(argv[2]);
   const DWORD milliseconds = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) * 1000;
   if (action == "playing") return WaitUntilPlaying(milliseconds);
   if (action == "exit") return ExitProgram(milliseconds);

@@ -76,6 +76,12 @@ holds_shipped_files "$program_files" || fail "the install is incomplete"
 reg_has "$uninstall_key" UninstallString || fail "no Add/Remove Programs entry"
 wine_bounded reg query "$uninstall_key" /v DisplayVersion | grep -q '3\.0\.5' || fail "the entry names no version 3.0.5"
 reg_has "$run_key" Halcyra || fail "no start-with-Windows entry"
+for file in "$program_files_win\\Halcyra.exe" "$installer"; do
+  version="$(wine_bounded "$probe" version "$file" | tr -d '\r')"
+  for text in ProductName=Halcyra ProductVersion=3.0.5 FileVersion=3.0.5 'FileDescription=Halcyra'; do
+    grep -q "^$text" <<<"$version" || fail "$file has no $text in its version: $version"
+  done
+done
 
 step "starting from the shortcut's target"
 target="$(wine_bounded "$probe" shortcut-target "$shortcut_win" | tr -d '\r')"
