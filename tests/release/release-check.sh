@@ -104,13 +104,18 @@ wine_bounded "$installer" /S || fail "the upgrade failed ($?)"
 holds_shipped_files "$program_files" || fail "the upgrade left old or missing files"
 [ -f "$program_files/Pacers/long blue bar.ini" ] || fail "the upgrade lost the pacer settings"
 
-step "uninstalling"
-wine_bounded "$program_files_win\\Uninstall.exe" /S || fail "the uninstaller failed ($?)"
 # The uninstaller runs on from a copy of itself, so its work is waited for.
-for _ in $(seq 1 300); do
-  [ ! -e "$program_files/Uninstall.exe" ] && ! reg_has "$uninstall_key" UninstallString && break
-  sleep 0.2
-done
+uninstall() {
+  wine_bounded "$program_files_win\\Uninstall.exe" /S "$@" || fail "the uninstaller failed ($?)"
+  for _ in $(seq 1 300); do
+    [ ! -e "$program_files/Uninstall.exe" ] && ! reg_has "$uninstall_key" UninstallString && return 0
+    sleep 0.2
+  done
+  fail "the uninstaller did not finish"
+}
+
+step "uninstalling"
+uninstall
 for file in "${shipped_files[@]}" Uninstall.exe; do
   [ ! -e "$program_files/$file" ] || fail "the uninstaller left $file"
 done
@@ -129,4 +134,14 @@ program=$!
 wine_bounded "$probe" playing 30 || fail "the unpacked program does not play"
 wine_bounded "$probe" exit 20 || fail "the unpacked program did not exit"
 wait_for_end "$program"
+step "uninstalling with the settings, when asked"
+wine_bounded "$installer" /S || fail "the installer failed ($?)"
+uninstall /REMOVESETTINGS
+# The folders go last, after the entry.
+for _ in $(seq 1 100); do
+  [ ! -e "$program_files" ] && break
+  sleep 0.2
+done
+[ ! -e "$program_files" ] || fail "the uninstaller left $(find "$program_files" | head -3)"
+! reg_has "$settings_key" Opacity || fail "the uninstaller left the settings it was asked to take"
 echo "release check passed"
