@@ -44,7 +44,8 @@ void CPacerSettingsFile::Write(const std::vector<Entry>& entries) const {
   if (besidePath_.empty()) return;
   if (!UserFileExists() && WriteAll(besidePath_, entries)) return;
   if (userPath_.empty()) return;
-  // Makes every missing level; an existing folder is no failure worth a word.
+  // Makes every missing level. Its answer is not needed: a folder that is
+  // already there will do, and one that could not be made fails the writes.
   SHCreateDirectoryExA(nullptr, userFolder_.c_str(), nullptr);
   static_cast<void>(WriteAll(userPath_, entries));
 }

@@ -2,8 +2,9 @@
 # The release check: packs the built program, then, in a Wine prefix and on a
 # display of its own, installs it silently, starts it from its Start-menu
 # shortcut's target and sees it play with its tray icon, is refused while it
-# runs, upgrades it in place, uninstalls it (the user's settings stay) and
-# runs the portable zip unpacked elsewhere.
+# runs, upgrades it in place, uninstalls it (the user's settings stay), runs
+# the portable zip unpacked elsewhere, and at last uninstalls once more with
+# the settings, as a user may ask.
 #   release-check.sh PROBE.exe DIST_DIR WORK_DIR
 set -euo pipefail
 probe="$1"
