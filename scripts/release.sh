@@ -8,5 +8,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh" --program
 "$root/scripts/package.sh" "$root/build/dist" "$root/build/release"
 cd "$root/build/release"
-ls -l --time-style=+ -- *.exe *.zip | awk '{ print $5, $NF }'
+stat -c '%s bytes  %n' -- *.exe *.zip
 cat SHA256SUMS

@@ -3,6 +3,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "UserPacerPaths.h"
@@ -57,10 +58,8 @@ bool CPacerSettingsFile::UserFileExists() const {
 }
 
 bool CPacerSettingsFile::WriteAll(const std::string& path, const std::vector<Entry>& entries) const {
-  for (const Entry& entry : entries) {
-    if (!writer_.Write(path, entry.key, entry.text)) return false;
-  }
-  return true;
+  return std::all_of(entries.begin(), entries.end(),
+                     [&](const Entry& entry) { return writer_.Write(path, entry.key, entry.text); });
 }
 
 std::string UserPacerSettingsFolder() {
