@@ -6,6 +6,7 @@
 //   release_probe exit SECONDS               exits the program from its frame
 //   release_probe version FILE.exe           prints its version resource's
 //                                            product, description and version
+//   release_probe manifest FILE.exe          prints its embedded manifest
 // Exits 0 when the answer is yes, 1 otherwise, 2 on a usage error.
 #include <objbase.h>
 #include <shellapi.h>
@@ -136,6 +137,36 @@ int PrintVersion(const char* file) {
   return 0;
 }
 
+// A program file loaded as data only, freed with its owner.
+class DataModule {
+ public:
+  explicit DataModule(const char* file)
+      : module_(LoadLibraryExA(file, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+  ~DataModule() {
+    if (module_ != nullptr) FreeLibrary(module_);
+  }
+  DataModule(const DataModule&) = delete;
+  DataModule& operator=(const DataModule&) = delete;
+
+  HMODULE Get() const { return module_; }
+
+ private:
+  HMODULE module_;
+};
+
+// The manifest the loader reads for a program: resource 1 of RT_MANIFEST.
+int PrintManifest(const char* file) {
+  const DataModule module(file);
+  if (module.Get() == nullptr) return 1;
+  const HRSRC resource = FindResourceA(module.Get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+  if (resource == nullptr) return 1;
+  const HGLOBAL loaded = LoadResource(module.Get(), resource);
+  const void* bytes = loaded == nullptr ? nullptr : LockResource(loaded);
+  if (bytes == nullptr) return 1;
+  std::fwrite(bytes, 1, SizeofResource(module.Get(), resource), stdout);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +174,7 @@ int main(int argc, char** argv) {
   const std::string action = argv[1];
   if (action == "shortcut-target") return PrintShortcutTarget(argv[2]);
   if (action == "version") return PrintVersion(argv[2]);
+  if (action == "manifest") return PrintManifest(argv[2]);
   const DWORD milliseconds = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) * 1000;
   if (action == "playing") return WaitUntilPlaying(milliseconds);
   if (action == "exit") return ExitProgram(milliseconds);

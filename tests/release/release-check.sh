@@ -84,6 +84,12 @@ for file in "$program_files_win\\Halcyra.exe" "$installer"; do
   done
 done
 
+manifest="$(wine_bounded "$probe" manifest "$program_files_win\\Halcyra.exe" | tr -d '\r')"
+for text in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' \
+  'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' '>PerMonitorV2, PerMonitor<'; do
+  grep -qF "$text" <<<"$manifest" || fail "the program's manifest lacks $text"
+done
+
 step "starting from the shortcut's target"
 target="$(wine_bounded "$probe" shortcut-target "$shortcut_win" | tr -d '\r')"
 [ "$target" = "$program_files_win\\Halcyra.exe" ] || fail "the shortcut leads to '$target'"
