@@ -49,6 +49,17 @@ archive="$(ls "$work/packages/"*-portable.zip)"
 shipped="$work/shipped"
 unzip -q "$archive" -d "$shipped"
 mapfile -t shipped_files < <(unzip -Z1 "$archive" | grep -v '/$')
+# The program and the shipped pacers with their thumbnails, and nothing a run
+# wrote beside them.
+for file in "${shipped_files[@]}"; do
+  case "$file" in
+    Halcyra.exe | Pacers/*.aad | Pacers/thumb_*.bmp) ;;
+    *) fail "the packages carry $file" ;;
+  esac
+done
+for file in Halcyra.exe "Pacers/long blue bar.aad"; do
+  [ -f "$shipped/$file" ] || fail "the packages lack $file"
+done
 
 # Every shipped file in folder, byte for byte as packed.
 holds_shipped_files() {
