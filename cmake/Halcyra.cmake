@@ -75,4 +75,15 @@ if(WIN32)
     add_test(NAME ${name} COMMAND ${HALCYRA_WINE_RUN} --timeout ${arg_TIMEOUT} $<TARGET_FILE:${name}> ${arg_ARGS})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} RESOURCE_LOCK wine_desktop LABELS wine)
   endfunction()
+
+  # Runs a Wine test's executable once more at another DPI (LogPixels), in
+  # that DPI's own prefix, which its first run makes; the test reads the DPI
+  # from HALCYRA_DPI.
+  function(halcyra_add_wine_test_at_dpi name dpi)
+    cmake_parse_arguments(arg "" "" "ARGS" ${ARGN})
+    set(test ${name}_at_${dpi}dpi)
+    add_test(NAME ${test} COMMAND ${HALCYRA_WINE_RUN} --timeout 180 $<TARGET_FILE:${name}> ${arg_ARGS})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 480 RESOURCE_LOCK wine_desktop LABELS wine
+                                            ENVIRONMENT HALCYRA_DPI=${dpi})
+  endfunction()
 endif()

@@ -3,7 +3,15 @@
 # bounded. Only what these helpers started is stopped.
 
 halcyra_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export WINEPREFIX="${HALCYRA_WINEPREFIX:-$halcyra_root/build/wineprefix}"
+# HALCYRA_DPI runs Wine at that many dots per inch (LogPixels), in a prefix
+# of that DPI's own, so that the usual prefix stays at 96.
+halcyra_dpi="${HALCYRA_DPI:-96}"
+if [ "$halcyra_dpi" = 96 ]; then
+  halcyra_default_prefix="$halcyra_root/build/wineprefix"
+else
+  halcyra_default_prefix="$halcyra_root/build/wineprefix-${halcyra_dpi}dpi"
+fi
+export WINEPREFIX="${HALCYRA_WINEPREFIX:-$halcyra_default_prefix}"
 export WINEDEBUG=-all
 # No Mono or Gecko installers: the program needs neither.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -17,6 +25,12 @@ halcyra_ensure_prefix() {
     mkdir -p "$WINEPREFIX"
     timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
     timeout 60 wineserver -w || true
+  fi
+  if [ "$halcyra_dpi" != 96 ] && [ ! -f "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi" ]; then
+    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$halcyra_dpi" /f \
+      >/dev/null 2>&1 || { echo "could not set $halcyra_dpi DPI" >&2; return 1; }
+    timeout 60 wineserver -w || true
+    touch "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi"
   fi
 }
 

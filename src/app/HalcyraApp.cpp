@@ -7,6 +7,7 @@
 #include "EnginePlatform.h"
 #include "EngineUtil.h"
 #include "MainFrame.h"
+#include "PacerSettingsFile.h"
 
 namespace {
 constexpr char kComponentLibrariesFailed[] =
@@ -22,6 +23,7 @@ bool CHalcyraApp::InitInstance() {
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
+  userPacersFolder = UserPacerSettingsFolder();
   if (!StartComponentLibraries()) {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
     return false;

@@ -114,6 +114,9 @@ class CHalcyraApp : public fw::CWinApp {
   std::string pacersFolder;
   std::string pacerPath;
   std::string pacerIniPath;
+  // Where pacer settings go when the Pacers folder refuses them; empty when
+  // unknown, and then nothing takes over.
+  std::string userPacersFolder;
   std::string pacerName = "long blue bar.aad";
 
   bool running = false;

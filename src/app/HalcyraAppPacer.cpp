@@ -45,7 +45,7 @@ void CHalcyraApp::DerivePacerIniPath() { pacerIniPath = pacer_paths::SettingsPat
 
 void CHalcyraApp::ReadPacerSettings() {
   if (pacerIniPath.empty()) DerivePacerIniPath();
-  const CPacerSettingsFile file(pacerIniPath);
+  const CPacerSettingsFile file(pacerIniPath, userPacersFolder);
   if (!file.Read(kPacerNameKey)) {
     // A pacer seen for the first time starts with the appearance held in the
     // store and gets a settings file of its own. Reading the store also
@@ -74,12 +74,12 @@ void CHalcyraApp::ReadPacerSettings() {
 void CHalcyraApp::WritePacerSettings() {
   if (pacerIniPath.empty()) DerivePacerIniPath();
   if (pacerIniPath.empty()) return;
-  const CPacerSettingsFile file(pacerIniPath);
-  file.Write(kPacerNameKey, pacerName);
-  file.Write(kPacerOpacityKey, TenthsAsPercentText(opacity));
-  file.Write(kPacerScaleXKey, WholeText(scaleX));
-  file.Write(kPacerScaleYKey, WholeText(scaleY));
-  file.Write(kPacerMaintainAspectKey, FlagText(maintainAspect));
+  CPacerSettingsFile(pacerIniPath, userPacersFolder)
+      .Write({{kPacerNameKey, pacerName},
+              {kPacerOpacityKey, TenthsAsPercentText(opacity)},
+              {kPacerScaleXKey, WholeText(scaleX)},
+              {kPacerScaleYKey, WholeText(scaleY)},
+              {kPacerMaintainAspectKey, FlagText(maintainAspect)}});
 }
 
 void CHalcyraApp::StartPacer() {

@@ -149,17 +149,20 @@ TEST_F(PacerCatalogueTest, StartingWithNoPacerChosenAsksForOneAndStartsNothing) 
   EXPECT_EQ(PacerWindow(), nullptr);
 }
 
+// Read-only does not stop a process with every right (Wine run as root), a
+// reader that shares no writing does.
+fw::ScopedHandle RefuseWrites(const std::string& path) {
+  SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+  return fw::ScopedHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 TEST_F(PacerCatalogueTest, AnUnwritableSettingsFileWithoutTheNameTakesTheStoresAppearance) {
   pacers.AddPacer(kDefaultPacer);
   const std::string settings = "[PacerSettings]\r\nScaleX=150\r\n";
   pacers.WriteFile("long blue bar.ini", settings);
-  const std::string iniPath = pacers.FilePath("long blue bar.ini");
-  SetFileAttributesA(iniPath.c_str(), FILE_ATTRIBUTE_READONLY);
-  // Read-only does not stop a process with every right (Wine run as root), a
-  // reader that shares no writing does.
   {
-    const fw::ScopedHandle reader(CreateFileA(iniPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const fw::ScopedHandle reader = RefuseWrites(pacers.FilePath("long blue bar.ini"));
     ASSERT_NE(reader.Get(), INVALID_HANDLE_VALUE);
     StartUp();
   }
@@ -167,6 +170,30 @@ TEST_F(PacerCatalogueTest, AnUnwritableSettingsFileWithoutTheNameTakesTheStoresA
   EXPECT_TRUE(app.running);
   EXPECT_EQ(app.opacity, 500);
   EXPECT_EQ(app.scaleY, 100);
+  EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
+}
+
+TEST_F(PacerCatalogueTest, AnUnwritableSettingsFileHandsOverToTheUsersOwnWhichKeepsTheAppearance) {
+  const PacerTestFolder userPacers;
+  app.userPacersFolder = userPacers.Path();
+  pacers.AddPacer(kDefaultPacer);
+  const std::string settings = "[PacerSettings]\r\nScaleX=150\r\n";
+  pacers.WriteFile("long blue bar.ini", settings);
+  {
+    const fw::ScopedHandle reader = RefuseWrites(pacers.FilePath("long blue bar.ini"));
+    ASSERT_NE(reader.Get(), INVALID_HANDLE_VALUE);
+    StartUp();
+    EXPECT_EQ(app.scaleX, 100);
+    // As Change Appearance's OK saves it.
+    app.opacity = 300;
+    app.WritePacerSettings();
+  }
+
+  app.opacity = 0;
+  app.ReadPacerSettings();
+  EXPECT_EQ(app.opacity, 300);
+  EXPECT_EQ(app.scaleX, 100);
+  EXPECT_EQ(PacerSetting(userPacers.FilePath("long blue bar.ini"), "PacerName"), kDefaultPacer);
   EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
 }
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Packs the program as built into its two release forms:
+#   package.sh DIST_DIR OUT_DIR
+# DIST_DIR is the installed layout (build/dist); OUT_DIR receives the
+# installer, the portable zip (the same layout) and SHA256SUMS. Only the
+# shipped files travel: settings files written beside the pacers by a run
+# stay out.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+[ $# -eq 2 ] || { echo "usage: package.sh DIST_DIR OUT_DIR" >&2; exit 2; }
+dist="$(cd "$1" && pwd)"
+mkdir -p "$2"
+out="$(cd "$2" && pwd)"
+
+version="$(sed -n 's/^project(Halcyra VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+[ -n "$version" ] || { echo "no version in CMakeLists.txt" >&2; exit 1; }
+icon="$root/build/win/resources/icon/halcyra.ico"
+for needed in "$dist/Halcyra.exe" "$dist/Pacers/long blue bar.aad" "$icon"; do
+  [ -f "$needed" ] || { echo "missing $needed: build first" >&2; exit 1; }
+done
+
+work="$out/.work"
+rm -rf "$work"
+mkdir -p "$work/layout/Pacers"
+# The debugging information stays with the build.
+x86_64-w64-mingw32-strip --strip-debug -o "$work/layout/Halcyra.exe" "$dist/Halcyra.exe"
+(cd "$dist/Pacers" && cp -- *.aad thumb_*.bmp "$work/layout/Pacers/")
+
+# The installer's own list of the pacers it installs and removes.
+{
+  echo '!macro InstallShippedPacers'
+  for file in "$work/layout/Pacers/"*; do echo "  File \"$file\""; done
+  echo '!macroend'
+  echo '!macro RemoveShippedPacers'
+  for file in "$work/layout/Pacers/"*; do echo "  Delete \"\$INSTDIR\\Pacers\\$(basename "$file")\""; done
+  echo '!macroend'
+} >"$work/shipped-files.nsh"
+
+installer="Halcyra-$version-setup.exe"
+archive="Halcyra-$version-portable.zip"
+rm -f "$out/$installer" "$out/$archive" "$out/SHA256SUMS"
+timeout 300 makensis -V2 -DVERSION="$version" -DDIST_DIR="$work/layout" -DFILE_LIST="$work/shipped-files.nsh" \
+  -DICON="$icon" -DOUT_FILE="$out/$installer" "$root/installer/Halcyra.nsi" >/dev/null
+# Fixed times and no extra fields: the same build packs to the same bytes.
+find "$work/layout" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
+(cd "$work/layout" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | timeout 300 zip -q -X -D -9 "$out/$archive" -@)
+(cd "$out" && sha256sum "$installer" "$archive" >SHA256SUMS)
+rm -rf "$work"

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The release check: packs the built program, then, in a Wine prefix and on a
+# display of its own, installs it silently, starts it from its Start-menu
+# shortcut's target and sees it play with its tray icon, is refused while it
+# runs, upgrades it in place, uninstalls it (the user's settings stay), runs
+# the portable zip unpacked elsewhere, and at last uninstalls once more with
+# the settings, as a user may ask.
+#   release-check.sh PROBE.exe DIST_DIR WORK_DIR
+set -euo pipefail
+probe="$1"
+dist="$2"
+work="$3"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Made once and reused; every run first clears what an earlier one left.
+export HALCYRA_WINEPREFIX="$root/build/wineprefix-release"
+unset DISPLAY
+source "$root/scripts/wine-env.sh"
+# Shortcuts made in the prefix make no menu entries on the machine around it.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe="
+trap halcyra_cleanup EXIT
+
+fail() {
+  echo "release check: $*" >&2
+  exit 1
+}
+step() { echo "-- $*"; }
+wine_bounded() { timeout --kill-after=5 60 wine "$@" </dev/null; }
+reg_has() { wine_bounded reg query "$1" /v "$2" >/dev/null 2>&1; }
+reg_forget() { wine_bounded reg delete "$@" /f >/dev/null 2>&1 || true; }
+# Waits, bounded, for a started program's process to end.
+wait_for_end() { timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"; }
+
+program_files="$WINEPREFIX/drive_c/Program Files/Halcyra"
+program_files_win='C:\Program Files\Halcyra'
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Halcyra.lnk"
+shortcut_win='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Halcyra.lnk'
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Halcyra'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+settings_key='HKLM\SOFTWARE\Stillwave\Halcyra 3.0.5'
+
+step "packing"
+rm -rf "$work"
+mkdir -p "$work"
+"$root/scripts/package.sh" "$dist" "$work/packages"
+(cd "$work/packages" && sha256sum --quiet -c SHA256SUMS) || fail "the sums do not match the packages"
+installer="$(ls "$work/packages/"*-setup.exe)"
+archive="$(ls "$work/packages/"*-portable.zip)"
+shipped="$work/shipped"
+unzip -q "$archive" -d "$shipped"
+mapfile -t shipped_files < <(unzip -Z1 "$archive" | grep -v '/$')
+# The program and the shipped pacers with their thumbnails, and nothing a run
+# wrote beside them.
+for file in "${shipped_files[@]}"; do
+  case "$file" in
+    Halcyra.exe | Pacers/*.aad | Pacers/thumb_*.bmp) ;;
+    *) fail "the packages carry $file" ;;
+  esac
+done
+for file in Halcyra.exe "Pacers/long blue bar.aad"; do
+  [ -f "$shipped/$file" ] || fail "the packages lack $file"
+done
+
+# Every shipped file in folder, byte for byte as packed.
+holds_shipped_files() {
+  local file
+  for file in "${shipped_files[@]}"; do
+    cmp -s "$shipped/$file" "$1/$file" || { echo "not as shipped: $1/$file" >&2; return 1; }
+  done
+}
+
+step "preparing the prefix"
+timeout 30 wineserver -k >/dev/null 2>&1 || true
+halcyra_ensure_prefix
+halcyra_ensure_display
+halcyra_start_wine_session
+rm -rf "$program_files" "$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Halcyra"
+reg_forget "$uninstall_key"
+reg_forget "$settings_key"
+reg_forget 'HKCU\SOFTWARE\Stillwave\Halcyra 3.0.5'
+reg_forget "$run_key" /v Halcyra
+
+step "installing silently"
+wine_bounded "$installer" /S || fail "the installer failed ($?)"
+holds_shipped_files "$program_files" || fail "the install is incomplete"
+[ -f "$program_files/Uninstall.exe" ] || fail "no uninstaller"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut"
+reg_has "$uninstall_key" UninstallString || fail "no Add/Remove Programs entry"
+wine_bounded reg query "$uninstall_key" /v DisplayVersion | grep -q '3\.0\.5' || fail "the entry names no version 3.0.5"
+reg_has "$run_key" Halcyra || fail "no start-with-Windows entry"
+for file in "$program_files_win\\Halcyra.exe" "$installer"; do
+  version="$(wine_bounded "$probe" version "$file" | tr -d '\r')"
+  for text in ProductName=Halcyra ProductVersion=3.0.5 FileVersion=3.0.5 'FileDescription=Halcyra'; do
+    grep -q "^$text" <<<"$version" || fail "$file has no $text in its version: $version"
+  done
+done
+
+manifest="$(wine_bounded "$probe" manifest "$program_files_win\\Halcyra.exe" | tr -d '\r')"
+for text in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' \
+  'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' '>PerMonitorV2, PerMonitor<'; do
+  grep -qF "$text" <<<"$manifest" || fail "the program's manifest lacks $text"
+done
+
+step "starting from the shortcut's target"
+target="$(wine_bounded "$probe" shortcut-target "$shortcut_win" | tr -d '\r')"
+[ "$target" = "$program_files_win\\Halcyra.exe" ] || fail "the shortcut leads to '$target'"
+(cd / && exec wine "$target" </dev/null >/dev/null 2>&1) &
+program=$!
+wine_bounded "$probe" playing 30 || fail "the installed program does not play"
+
+step "refusing to install over the running program"
+if wine_bounded "$installer" /S; then fail "the installer ran over the running program"; fi
+wine_bounded "$probe" exit 20 || fail "the program did not exit"
+wait_for_end "$program"
+reg_has "$settings_key" Opacity || fail "the program wrote no settings"
+[ -f "$program_files/Pacers/long blue bar.ini" ] || fail "the program wrote no pacer settings"
+
+step "upgrading in place"
+echo "an older program" >"$program_files/Halcyra.exe"
+rm "$program_files/Pacers/thumb_teal circle.bmp"
+wine_bounded "$installer" /S || fail "the upgrade failed ($?)"
+holds_shipped_files "$program_files" || fail "the upgrade left old or missing files"
+[ -f "$program_files/Pacers/long blue bar.ini" ] || fail "the upgrade lost the pacer settings"
+
+# The uninstaller runs on from a copy of itself, so its work is waited for.
+uninstall() {
+  wine_bounded "$program_files_win\\Uninstall.exe" /S "$@" || fail "the uninstaller failed ($?)"
+  for _ in $(seq 1 300); do
+    [ ! -e "$program_files/Uninstall.exe" ] && ! reg_has "$uninstall_key" UninstallString && return 0
+    sleep 0.2
+  done
+  fail "the uninstaller did not finish"
+}
+
+step "uninstalling"
+uninstall
+for file in "${shipped_files[@]}" Uninstall.exe; do
+  [ ! -e "$program_files/$file" ] || fail "the uninstaller left $file"
+done
+[ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
+! reg_has "$uninstall_key" UninstallString || fail "the uninstaller left the Add/Remove Programs entry"
+! reg_has "$run_key" Halcyra || fail "the uninstaller left the start-with-Windows entry"
+reg_has "$settings_key" Opacity || fail "the uninstaller took the settings"
+[ -f "$program_files/Pacers/long blue bar.ini" ] || fail "the uninstaller took the pacer settings"
+
+step "running the portable zip"
+unpacked="$work/unpacked anywhere/Halcyra"
+mkdir -p "$unpacked"
+unzip -q "$archive" -d "$unpacked"
+(cd / && exec wine "$unpacked/Halcyra.exe" </dev/null >/dev/null 2>&1) &
+program=$!
+wine_bounded "$probe" playing 30 || fail "the unpacked program does not play"
+wine_bounded "$probe" exit 20 || fail "the unpacked program did not exit"
+wait_for_end "$program"
+step "uninstalling with the settings, when asked"
+wine_bounded "$installer" /S || fail "the installer failed ($?)"
+uninstall /REMOVESETTINGS
+# The folders go last, after the entry.
+for _ in $(seq 1 100); do
+  [ ! -e "$program_files" ] && break
+  sleep 0.2
+done
+[ ! -e "$program_files" ] || fail "the uninstaller left $(find "$program_files" | head -3)"
+! reg_has "$settings_key" Opacity || fail "the uninstaller left the settings it was asked to take"
+echo "release check passed"
