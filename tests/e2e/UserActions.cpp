@@ -1,6 +1,8 @@
 #include "UserActions.h"
 
 #include "CommandIds.h"
+#include "PacerSettingsFile.h"
+#include "PrivateInstall.h"
 #include "ProgramVocabulary.h"
 #include "RegistryKey.h"
 #include "TrayResourceIds.h"
@@ -92,3 +94,9 @@ void DeleteStoreValue(const char* name) {
 }
 
 void DeleteStore() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKeyPath); }
+
+void DeleteUserPacerSettings() {
+  const std::string folder = UserPacerSettingsFolder();
+  if (folder.empty()) return;
+  for (const std::string& name : FilesMatching(folder, "*.ini")) DeleteFileA((folder + "\\" + name).c_str());
+}

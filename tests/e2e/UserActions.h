@@ -40,6 +40,10 @@ void WriteStoreValue(const char* name, const std::string& text);
 void DeleteStoreValue(const char* name);
 // Removes the settings key, so that the next start is a first run.
 void DeleteStore();
+// Removes the pacer settings files an earlier run wrote under the user's
+// application-data folder, which would otherwise be read in place of those
+// beside the pacers.
+void DeleteUserPacerSettings();
 
 // Each test starts the program, once no other copy runs, and has its main
 // frame; the program is ended by its Exit command after the test, or by force
@@ -49,6 +53,7 @@ class RunningProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
+    DeleteUserPacerSettings();
     ASSERT_NO_FATAL_FAILURE(BeforeStart());
     ASSERT_TRUE(program_.Start());
     frame_ = WaitForOneMainFrame();
