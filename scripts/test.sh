@@ -7,6 +7,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 
+# The tests' display is a virtual one without a window manager.
+export HALCYRA_NO_WINDOW_MANAGER=1
 source "$root/scripts/wine-env.sh"
 trap halcyra_cleanup EXIT
 halcyra_ensure_prefix

@@ -6,11 +6,16 @@ halcyra_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # HALCYRA_DPI runs Wine at that many dots per inch (LogPixels), in a prefix
 # of that DPI's own, so that the usual prefix stays at 96.
 halcyra_dpi="${HALCYRA_DPI:-96}"
-if [ "$halcyra_dpi" = 96 ]; then
-  halcyra_default_prefix="$halcyra_root/build/wineprefix"
-else
-  halcyra_default_prefix="$halcyra_root/build/wineprefix-${halcyra_dpi}dpi"
-fi
+# HALCYRA_NO_WINDOW_MANAGER=1 says that the display has no window manager, as
+# the tests' virtual display has none. Wine then manages its windows itself:
+# otherwise it waits up to two seconds at every window it hides for a window
+# manager to take it, which made each modal dialog of a test cost two
+# seconds. Such a prefix is kept apart from the one that run.sh shows on the
+# user's own desktop.
+halcyra_unmanaged="${HALCYRA_NO_WINDOW_MANAGER:-0}"
+halcyra_default_prefix="$halcyra_root/build/wineprefix"
+[ "$halcyra_unmanaged" = 1 ] && halcyra_default_prefix+="-unmanaged"
+[ "$halcyra_dpi" = 96 ] || halcyra_default_prefix+="-${halcyra_dpi}dpi"
 export WINEPREFIX="${HALCYRA_WINEPREFIX:-$halcyra_default_prefix}"
 export WINEDEBUG=-all
 # No Mono or Gecko installers: the program needs neither.
@@ -31,6 +36,12 @@ halcyra_ensure_prefix() {
       >/dev/null 2>&1 || { echo "could not set $halcyra_dpi DPI" >&2; return 1; }
     timeout 60 wineserver -w || true
     touch "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi"
+  fi
+  if [ "$halcyra_unmanaged" = 1 ] && [ ! -f "$WINEPREFIX/.halcyra-unmanaged" ]; then
+    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+      { echo "could not set unmanaged windows" >&2; return 1; }
+    timeout 60 wineserver -w || true
+    touch "$WINEPREFIX/.halcyra-unmanaged"
   fi
 }
 
