@@ -9,6 +9,9 @@
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$here/../.."
+# Measured on a virtual display, which has no window manager for Wine to wait
+# for at each window a program hides.
+export HALCYRA_NO_WINDOW_MANAGER="${HALCYRA_NO_WINDOW_MANAGER:-1}"
 source "$root/scripts/wine-env.sh"
 [ $# -ge 1 ] || { echo "usage: cost-table.sh WIN_BUILD_DIR [SECONDS]" >&2; exit 2; }
 bench="$1/bench/wine"
