@@ -38,6 +38,7 @@ bool COptionsDlg::OnInitDialog() {
   CenterWindow(GetDesktopWindow());
   SetForegroundWindow(GetSafeHwnd());
   MoveOffCentre();
+  ScaleBitmapStatics(GetSafeHwnd());
   SetUpLinks();
   closeButton_.AutoLoad(IDC_PICTURE_CLOSE, *this);
   return true;

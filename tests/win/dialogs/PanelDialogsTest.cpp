@@ -124,6 +124,15 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
     banner = reinterpret_cast<HGDIOBJ>(
         SendDlgItemMessageA(window, IDC_OPTIONS_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     EXPECT_EQ(GetObjectType(banner), static_cast<DWORD>(OBJ_BITMAP));
+    BITMAP shown{};
+    GetObjectA(banner, sizeof shown, &shown);
+    const fw::ScopedBitmap art(static_cast<HBITMAP>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_OPTIONS_BANNER), IMAGE_BITMAP, 0, 0, 0)));
+    BITMAP drawn{};
+    GetObjectA(art.Get(), sizeof drawn, &drawn);
+    EXPECT_EQ(shown.bmWidth, AtPrefixDpi(drawn.bmWidth)) << "the picture grows with the panel";
+    EXPECT_EQ(shown.bmHeight, AtPrefixDpi(drawn.bmHeight));
+    EXPECT_EQ(SizeOf(GetDlgItem(window, IDC_OPTIONS_PICTURE)).cx, shown.bmWidth);
     RECT own{};
     RECT desktop{};
     GetWindowRect(window, &own);
