@@ -4,7 +4,8 @@
 
 CTrayIcon::CTrayIcon()
     : image_(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA),
-                                           IMAGE_ICON, 16, 16, LR_DEFAULTCOLOR))) {}
+                                           IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                           GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR))) {}
 
 void CTrayIcon::Add(HWND owner) const {
   NOTIFYICONDATAA record = AddRecord(owner);

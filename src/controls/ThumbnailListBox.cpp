@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ThumbnailRules.h"
+#include "Dpi.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ HBITMAP LoadThumbnail(const std::string& path) {
 
 void CThumbnailListBox::SetItemFont(HFONT font) {
   font_ = font;
-  itemHeight_ = thumbnail::kRowHeight;
+  layout_ = thumbnail::LayoutAt(static_cast<int>(fw::WindowDpi(GetSafeHwnd())));
   SendMessageA(GetSafeHwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
@@ -67,7 +67,7 @@ const ThumbnailItem* CThumbnailListBox::Row(int index) const {
 }
 
 void CThumbnailListBox::MeasureItem(MEASUREITEMSTRUCT& item) {
-  item.itemHeight = static_cast<UINT>(itemHeight_);
+  item.itemHeight = static_cast<UINT>(layout_.rowHeight);
 }
 
 void CThumbnailListBox::DrawItem(const DRAWITEMSTRUCT& item) {
@@ -87,7 +87,7 @@ void CThumbnailListBox::DrawRow(const DRAWITEMSTRUCT& item, const ThumbnailItem&
     SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
     // Only right of the picture: it keeps the window colour behind it.
-    const RECT highlighted{thumbnail::kHighlightLeft, rect.top, rect.right, rect.bottom};
+    const RECT highlighted{layout_.highlightLeft, rect.top, rect.right, rect.bottom};
     FillRect(dc, &highlighted, GetSysColorBrush(COLOR_HIGHLIGHT));
   } else {
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -97,27 +97,27 @@ void CThumbnailListBox::DrawRow(const DRAWITEMSTRUCT& item, const ThumbnailItem&
   SetBkMode(dc, TRANSPARENT);
   if (row.picture) DrawPicture(dc, rect, row);
   const fw::ScopedSelectObject selected(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
-  TextOutA(dc, thumbnail::kNameLeft, rect.top + thumbnail::kNameTop, row.name.c_str(), row.nameLength);
+  TextOutA(dc, layout_.nameLeft, rect.top + layout_.nameTop, row.name.c_str(), row.nameLength);
 }
 
-void CThumbnailListBox::DrawPicture(HDC dc, const RECT& rect, const ThumbnailItem& row) {
+void CThumbnailListBox::DrawPicture(HDC dc, const RECT& rect, const ThumbnailItem& row) const {
   const fw::ScopedMemoryDC memory(CreateCompatibleDC(dc));
   if (!memory) return;
   const fw::ScopedSelectObject selected(memory.Get(), row.picture.Get());
   const thumbnail::Point origin =
-      thumbnail::PictureOrigin(rect.left, rect.top, row.pictureWidth, row.pictureHeight);
-  BitBlt(dc, origin.x, origin.y, std::min(row.pictureWidth, thumbnail::kDrawnWidth),
-         std::min(row.pictureHeight, thumbnail::kDrawnHeight), memory.Get(), 0, 0, SRCCOPY);
+      thumbnail::PictureOrigin(layout_, rect.left, rect.top, row.pictureWidth, row.pictureHeight);
+  BitBlt(dc, origin.x, origin.y, std::min(row.pictureWidth, layout_.pictureCellWidth),
+         std::min(row.pictureHeight, layout_.rowHeight), memory.Get(), 0, 0, SRCCOPY);
 }
 
-void CThumbnailListBox::DrawFocusChange(const DRAWITEMSTRUCT& item) {
+void CThumbnailListBox::DrawFocusChange(const DRAWITEMSTRUCT& item) const {
   const RECT& rect = item.rcItem;
   if ((item.itemState & ODS_FOCUS) != 0) {
     DrawFocusRect(item.hDC, &rect);
   } else if ((item.itemState & ODS_SELECTED) != 0) {
     FrameRect(item.hDC, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
   } else {
-    const RECT right{thumbnail::kHighlightLeft, rect.top, rect.right, rect.bottom};
+    const RECT right{layout_.highlightLeft, rect.top, rect.right, rect.bottom};
     FrameRect(item.hDC, &right, GetSysColorBrush(COLOR_WINDOW));
   }
 }

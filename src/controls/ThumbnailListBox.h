@@ -8,6 +8,7 @@
 
 #include "ControlWnd.h"
 #include "Scoped.h"
+#include "ThumbnailRules.h"
 
 // One row of the thumbnail list: a pacer's picture and name.
 struct ThumbnailItem {
@@ -24,8 +25,10 @@ struct ThumbnailItem {
 // the order they were added. The rows live until the control is destroyed.
 class CThumbnailListBox : public fw::CControlWnd {
  public:
-  // The font of the names, owned by the caller; also sets the row height.
+  // The font of the names, owned by the caller; also sets the row lengths at
+  // the control's DPI.
   void SetItemFont(HFONT font);
+  [[nodiscard]] int RowHeight() const { return layout_.rowHeight; }
   void AddThumbnail(const std::string& path);
 
   [[nodiscard]] int GetCount() const;
@@ -42,10 +45,10 @@ class CThumbnailListBox : public fw::CControlWnd {
 
  private:
   void DrawRow(const DRAWITEMSTRUCT& item, const ThumbnailItem& row) const;
-  static void DrawPicture(HDC dc, const RECT& rect, const ThumbnailItem& row);
-  static void DrawFocusChange(const DRAWITEMSTRUCT& item);
+  void DrawPicture(HDC dc, const RECT& rect, const ThumbnailItem& row) const;
+  void DrawFocusChange(const DRAWITEMSTRUCT& item) const;
 
-  int itemHeight_ = 0;
+  thumbnail::RowLayout layout_;
   HFONT font_ = nullptr;
   std::vector<std::unique_ptr<ThumbnailItem>> rows_;
 };

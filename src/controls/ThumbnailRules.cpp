@@ -43,6 +43,9 @@ bool PlainDepth(std::uint16_t bitsPerPixel) {
 
 bool SideFits(std::int64_t side) { return side > 0 && side <= kLargestSide; }
 
+// Half a pixel up is rounded up; the lengths are never negative.
+int Scaled(int pixelsAtBase, int dpi) { return (pixelsAtBase * dpi + kBaseDpi / 2) / kBaseDpi; }
+
 }  // namespace
 
 std::string RowName(const std::string& thumbnailPath) {
@@ -63,9 +66,17 @@ PacerChoice ChoiceFor(const std::string& thumbnailPath) {
   return {base + "aad", base + "ini"};
 }
 
-Point PictureOrigin(int left, int top, int pictureWidth, int pictureHeight) {
-  return {left + kPictureInset + (kPictureCellWidth - pictureWidth) / 2,
-          top + kPictureTopInset + (kRowHeight - pictureHeight) / 2};
+RowLayout LayoutAt(int dpi) {
+  const RowLayout base;
+  return {Scaled(base.rowHeight, dpi),     Scaled(base.pictureCellWidth, dpi),
+          Scaled(base.pictureInset, dpi),  Scaled(base.pictureTopInset, dpi),
+          Scaled(base.highlightLeft, dpi), Scaled(base.nameLeft, dpi),
+          Scaled(base.nameTop, dpi)};
+}
+
+Point PictureOrigin(const RowLayout& layout, int left, int top, int pictureWidth, int pictureHeight) {
+  return {left + layout.pictureInset + (layout.pictureCellWidth - pictureWidth) / 2,
+          top + layout.pictureTopInset + (layout.rowHeight - pictureHeight) / 2};
 }
 
 bool FileLooksLoadable(const unsigned char* header, std::size_t headerSize, std::uint64_t fileSize) {

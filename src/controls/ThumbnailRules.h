@@ -9,16 +9,26 @@
 // pacer, and its row shows the picture on the left and the name on the right.
 namespace thumbnail {
 
-// Rows are this many pixels high; the picture is centred in a cell of
-// kPictureCellWidth x kRowHeight starting kPictureInset pixels in.
-inline constexpr int kRowHeight = 36;
-inline constexpr int kPictureCellWidth = 204;
-inline constexpr int kPictureInset = 3;
-inline constexpr int kPictureTopInset = 2;
-// The selection highlight starts here and leaves the picture on the window colour.
-inline constexpr int kHighlightLeft = 209;
-inline constexpr int kNameLeft = 210;
-inline constexpr int kNameTop = 12;
+// The dots per inch at which a row has the lengths of RowLayout's defaults.
+inline constexpr int kBaseDpi = 96;
+
+// A row's lengths in pixels. The picture is centred in a cell of
+// pictureCellWidth x rowHeight starting pictureInset pixels in; the selection
+// highlight starts at highlightLeft and leaves the picture on the window
+// colour.
+struct RowLayout {
+  int rowHeight = 36;
+  int pictureCellWidth = 204;
+  int pictureInset = 3;
+  int pictureTopInset = 2;
+  int highlightLeft = 209;
+  int nameLeft = 210;
+  int nameTop = 12;
+};
+
+// The row at a window's dots per inch: every length times dpi / 96, rounded
+// to the nearest pixel, so at 96 exactly the defaults.
+[[nodiscard]] RowLayout LayoutAt(int dpi);
 
 // The name a row shows: the file name without its first six characters and
 // its last four.
@@ -37,12 +47,10 @@ struct Point {
   int y = 0;
 };
 // Where a picture's top-left corner lands in a row at (left, top): centred in
-// its cell, so a picture larger than the cell starts left of or above it.
-Point PictureOrigin(int left, int top, int pictureWidth, int pictureHeight);
-
-// The most pixels of a thumbnail that are drawn from its top-left corner.
-inline constexpr int kDrawnWidth = kPictureCellWidth;
-inline constexpr int kDrawnHeight = kRowHeight;
+// its cell, so a picture larger than the cell starts left of or above it. A
+// picture keeps its own pixels at every DPI; at most its cell's size of them
+// is drawn from its top-left corner.
+Point PictureOrigin(const RowLayout& layout, int left, int top, int pictureWidth, int pictureHeight);
 
 // The largest side a thumbnail may claim: a bigger one is not loaded, so a
 // damaged or hostile file cannot make the list reserve memory for it.

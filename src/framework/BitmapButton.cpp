@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Dialog.h"
+#include "Dpi.h"
 
 namespace fw {
 
@@ -26,8 +27,9 @@ bool CBitmapButton::AutoLoad(int id, const CDialog& parent) {
   disabled_.Reset(LoadNamedBitmap(name + "X"));
   BITMAP picture{};
   if (!up_ || GetObjectA(up_.Get(), sizeof picture, &picture) == 0) return false;
-  SetWindowPos(control, nullptr, 0, 0, picture.bmWidth, picture.bmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  pictureSize_ = {picture.bmWidth, picture.bmHeight};
+  SetWindowPos(control, nullptr, 0, 0, ScaleForWindow(control, picture.bmWidth),
+               ScaleForWindow(control, picture.bmHeight), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   return true;
 }
 
@@ -44,8 +46,14 @@ void CBitmapButton::DrawItem(const DRAWITEMSTRUCT& item) {
   const ScopedMemoryDC memory(CreateCompatibleDC(item.hDC));
   if (!memory) return;
   const ScopedSelectObject selected(memory.Get(), picture);
-  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, item.rcItem.right - item.rcItem.left,
-         item.rcItem.bottom - item.rcItem.top, memory.Get(), 0, 0, SRCCOPY);
+  const int width = item.rcItem.right - item.rcItem.left;
+  const int height = item.rcItem.bottom - item.rcItem.top;
+  // At the picture's own size, an exact copy of its pixels.
+  const int previousMode = SetStretchBltMode(
+      item.hDC, width == pictureSize_.cx && height == pictureSize_.cy ? COLORONCOLOR : HALFTONE);
+  StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, memory.Get(), 0, 0, pictureSize_.cx,
+             pictureSize_.cy, SRCCOPY);
+  SetStretchBltMode(item.hDC, previousMode);
 }
 
 }  // namespace fw

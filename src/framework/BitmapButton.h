@@ -15,16 +15,19 @@ class CDialog;
 class CBitmapButton : public CControlWnd {
  public:
   // Takes over control id of parent, loads the four pictures and sizes the
-  // control to the normal one; false when the control or that picture is
-  // missing.
+  // control to the normal one at the window's DPI, the pictures' pixels being
+  // those of 96 DPI; false when the control or that picture is missing.
   bool AutoLoad(int id, const CDialog& parent);
 
+  // The picture stretched over the control, smoothed where its size differs.
   void DrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
   // The picture for an owner-draw state: pressed wins over focused, focused
   // over disabled.
   HBITMAP PictureFor(UINT state) const;
+
+  SIZE pictureSize_{};
 
   ScopedBitmap up_;
   ScopedBitmap down_;

@@ -36,7 +36,7 @@ bool CChangeShapeDlg::OnInitDialog() {
   MakeFonts();
   list_.Attach(Item(IDC_SHAPE_LIST));
   list_.SetItemFont(listFont_.Get());
-  SendMessageA(list_.GetSafeHwnd(), LB_SETITEMHEIGHT, 0, thumbnail::kRowHeight);
+  SendMessageA(list_.GetSafeHwnd(), LB_SETITEMHEIGHT, 0, list_.RowHeight());
   ListThumbnails();
   return true;
 }

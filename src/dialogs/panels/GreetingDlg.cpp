@@ -21,6 +21,7 @@ bool CGreetingDlg::OnInitDialog() {
   clickHereLink_.Attach(Item(IDC_GREETING_CLICK_HERE));
   clickHereLink_.SetLink("click here.");
   closeButton_.AutoLoad(IDC_PICTURE_CLOSE, *this);
+  ScaleBitmapStatics(GetSafeHwnd());
   EmphasiseHeadings();
   if (!displayGreeting_) CheckDlgButton(GetSafeHwnd(), IDC_GREETING_DONT_SHOW, BST_CHECKED);
   return true;

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "CommandIds.h"
+#include "Dpi.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
 #include "PanelBackground.h"
@@ -37,6 +38,7 @@ bool COptionsDlg::OnInitDialog() {
   CenterWindow(GetDesktopWindow());
   SetForegroundWindow(GetSafeHwnd());
   MoveOffCentre();
+  ScaleBitmapStatics(GetSafeHwnd());
   SetUpLinks();
   closeButton_.AutoLoad(IDC_PICTURE_CLOSE, *this);
   return true;
@@ -45,7 +47,8 @@ bool COptionsDlg::OnInitDialog() {
 void COptionsDlg::MoveOffCentre() {
   RECT place{};
   GetWindowRect(GetSafeHwnd(), &place);
-  SetWindowPos(GetSafeHwnd(), nullptr, place.left + kOffset, place.top + kOffset, 0, 0,
+  const int offset = fw::ScaleForWindow(GetSafeHwnd(), kOffsetAt96);
+  SetWindowPos(GetSafeHwnd(), nullptr, place.left + offset, place.top + offset, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -20,9 +20,9 @@ class COptionsDlg : public fw::CDialog {
   void OnDestroy() override;
 
  private:
-  // Centred, then this far right and down, so that a dialog opened from a
-  // link does not hide it entirely.
-  static constexpr int kOffset = 40;
+  // Centred, then this far right and down (in pixels at 96 DPI), so that a
+  // dialog opened from a link does not hide it entirely.
+  static constexpr int kOffsetAt96 = 40;
 
   void MoveOffCentre();
   void SetUpLinks();

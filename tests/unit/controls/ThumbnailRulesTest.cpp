@@ -78,13 +78,40 @@ TEST(ThumbnailLayoutTest, PicturesAreCentredInTheirCellAndLargerOnesStartOutside
       {207, 39, 2, 1},
   };
   for (const Case& c : cases) {
-    const thumbnail::Point origin = PictureOrigin(0, 0, c.width, c.height);
+    const thumbnail::Point origin = PictureOrigin(thumbnail::RowLayout{}, 0, 0, c.width, c.height);
     EXPECT_EQ(origin.x, c.x) << c.width << " x " << c.height;
     EXPECT_EQ(origin.y, c.y) << c.width << " x " << c.height;
   }
-  const thumbnail::Point inRow = PictureOrigin(2, 72, 200, 32);
+  const thumbnail::Point inRow = PictureOrigin(thumbnail::RowLayout{}, 2, 72, 200, 32);
   EXPECT_EQ(inRow.x, 7);
   EXPECT_EQ(inRow.y, 76);
+}
+
+TEST(ThumbnailLayoutTest, EveryLengthOfARowScalesByTheDpiOverNinetySixRoundedToTheNearestPixel) {
+  struct Case {
+    int dpi, rowHeight, cellWidth, inset, topInset, highlightLeft, nameLeft, nameTop;
+  };
+  const Case cases[] = {
+      {96, 36, 204, 3, 2, 209, 210, 12},
+      // Half a pixel rounds up: 4.5, 313.5.
+      {144, 54, 306, 5, 3, 314, 315, 18},
+      {192, 72, 408, 6, 4, 418, 420, 24},
+      {120, 45, 255, 4, 3, 261, 263, 15},
+  };
+  for (const Case& c : cases) {
+    const thumbnail::RowLayout layout = thumbnail::LayoutAt(c.dpi);
+    EXPECT_EQ(layout.rowHeight, c.rowHeight) << c.dpi;
+    EXPECT_EQ(layout.pictureCellWidth, c.cellWidth) << c.dpi;
+    EXPECT_EQ(layout.pictureInset, c.inset) << c.dpi;
+    EXPECT_EQ(layout.pictureTopInset, c.topInset) << c.dpi;
+    EXPECT_EQ(layout.highlightLeft, c.highlightLeft) << c.dpi;
+    EXPECT_EQ(layout.nameLeft, c.nameLeft) << c.dpi;
+    EXPECT_EQ(layout.nameTop, c.nameTop) << c.dpi;
+  }
+  // A picture keeps its pixels and is centred in the larger cell.
+  const thumbnail::Point origin = PictureOrigin(thumbnail::LayoutAt(144), 0, 54, 200, 32);
+  EXPECT_EQ(origin.x, 58);
+  EXPECT_EQ(origin.y, 68);
 }
 
 // The first bytes of a bitmap file with an information header.

@@ -149,7 +149,15 @@ TEST_F(MainFrameTest, TrayRecordsAreTheSmallestFormAndTheShellTakesThem) {
   EXPECT_EQ(added.uID, 128u);
   EXPECT_EQ(added.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
   EXPECT_EQ(added.uCallbackMessage, WM_TRAYNOTIFY);
-  EXPECT_NE(added.hIcon, nullptr) << "icon 128 loads at 16 x 16";
+  ASSERT_NE(added.hIcon, nullptr) << "icon 128 loads";
+  ICONINFO parts{};
+  ASSERT_TRUE(GetIconInfo(added.hIcon, &parts));
+  const fw::ScopedBitmap mask(parts.hbmMask);
+  const fw::ScopedBitmap colour(parts.hbmColor);
+  BITMAP picture{};
+  ASSERT_NE(GetObjectA(colour.Get(), sizeof picture, &picture), 0);
+  EXPECT_EQ(picture.bmWidth, GetSystemMetrics(SM_CXSMICON)) << "the system's small icon";
+  EXPECT_EQ(picture.bmHeight, GetSystemMetrics(SM_CYSMICON));
   EXPECT_STREQ(added.szTip, "");
 
   NOTIFYICONDATAA identity = CTrayIcon::IdentityRecord(window);

@@ -9,6 +9,7 @@
 #include "PacerTestFolder.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
+#include "TestDpi.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ChangeShapeTest, ListsEveryThumbnailInDirectoryOrderAndBadPicturesShowThe
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_GETCURSEL, 0, 0), LB_ERR)
         << "nothing preselected";
-    EXPECT_EQ(SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_GETITEMHEIGHT, 0, 0), 36);
+    EXPECT_EQ(SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_GETITEMHEIGHT, 0, 0), AtPrefixDpi(36));
     for (size_t i = 0; i < rows.size(); ++i) {
       const std::string& file = expectedOrder[i];
       SCOPED_TRACE(file);
@@ -102,18 +103,23 @@ TEST_F(ChangeShapeTest, ARowIsDrawnWhereItsCellPutsItAndTheHighlightLeavesThePic
   const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
     const HWND list = GetDlgItem(shown, IDC_SHAPE_LIST);
     UpdateWindow(list);
-    // A 200 x 32 picture lands at (5, 4) and ends at (204, 35).
-    EXPECT_EQ(ListPixel(shown, 5, 4), kRed);
-    EXPECT_EQ(ListPixel(shown, 204, 35), kRed);
-    EXPECT_EQ(ListPixel(shown, 4, 4), window);
-    EXPECT_EQ(ListPixel(shown, 5, 3), window);
-    EXPECT_EQ(ListPixel(shown, 215, 30), window);
+    // A 200 x 32 picture keeps its pixels, centred in its cell of 204 x 36 at
+    // (3, 2): at 96 DPI it lands at (5, 4) and ends at (204, 35).
+    const int left = AtPrefixDpi(3) + (AtPrefixDpi(204) - 200) / 2;
+    const int top = AtPrefixDpi(2) + (AtPrefixDpi(36) - 32) / 2;
+    EXPECT_EQ(ListPixel(shown, left, top), kRed);
+    EXPECT_EQ(ListPixel(shown, left + 199, top + 31), kRed);
+    EXPECT_EQ(ListPixel(shown, left - 1, top), window);
+    EXPECT_EQ(ListPixel(shown, left, top - 1), window);
+    const int rightOfName = AtPrefixDpi(215);
+    const int belowName = AtPrefixDpi(30);
+    EXPECT_EQ(ListPixel(shown, rightOfName, belowName), window);
 
     SendMessageA(list, LB_SETCURSEL, 0, 0);
     UpdateWindow(list);
-    EXPECT_EQ(ListPixel(shown, 215, 30), highlight);
-    EXPECT_EQ(ListPixel(shown, 100, 20), kRed);
-    EXPECT_EQ(ListPixel(shown, 207, 20), window) << "only from x = 209 is highlighted";
+    EXPECT_EQ(ListPixel(shown, rightOfName, belowName), highlight);
+    EXPECT_EQ(ListPixel(shown, left + 95, top + 16), kRed);
+    EXPECT_EQ(ListPixel(shown, AtPrefixDpi(209) - 2, top + 16), window) << "only from x = 209 is highlighted";
     PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);

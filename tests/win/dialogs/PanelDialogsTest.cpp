@@ -21,6 +21,7 @@
 #include "RecordingApp.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
+#include "TestDpi.h"
 #include "TestWindows.h"
 
 namespace {
@@ -47,6 +48,17 @@ LONG DialogFontHeight(HWND dialog) {
                                         reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
   GetTextMetricsA(dc.Get(), &metrics);
   return metrics.tmHeight;
+}
+
+// The size caption takes in the control's own font.
+SIZE TextSizeIn(HWND control, const std::string& caption) {
+  const LOGFONTA described = FontOf(control);
+  const fw::ScopedFont font(CreateFontIndirectA(&described));
+  const fw::ScopedGetDC dc(control);
+  const fw::ScopedSelectObject selected(dc.Get(), font.Get());
+  SIZE size{};
+  GetTextExtentPoint32A(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+  return size;
 }
 
 SIZE SizeOf(HWND window) {
@@ -112,14 +124,23 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
     banner = reinterpret_cast<HGDIOBJ>(
         SendDlgItemMessageA(window, IDC_OPTIONS_PICTURE, STM_GETIMAGE, IMAGE_BITMAP, 0));
     EXPECT_EQ(GetObjectType(banner), static_cast<DWORD>(OBJ_BITMAP));
+    BITMAP shown{};
+    GetObjectA(banner, sizeof shown, &shown);
+    const fw::ScopedBitmap art(static_cast<HBITMAP>(
+        LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_OPTIONS_BANNER), IMAGE_BITMAP, 0, 0, 0)));
+    BITMAP drawn{};
+    GetObjectA(art.Get(), sizeof drawn, &drawn);
+    EXPECT_EQ(shown.bmWidth, AtPrefixDpi(drawn.bmWidth)) << "the picture grows with the panel";
+    EXPECT_EQ(shown.bmHeight, AtPrefixDpi(drawn.bmHeight));
+    EXPECT_EQ(SizeOf(GetDlgItem(window, IDC_OPTIONS_PICTURE)).cx, shown.bmWidth);
     RECT own{};
     RECT desktop{};
     GetWindowRect(window, &own);
     GetWindowRect(GetDesktopWindow(), &desktop);
     const int centredLeft = (desktop.left + desktop.right) / 2 - (own.right - own.left) / 2;
     const int centredTop = (desktop.top + desktop.bottom) / 2 - (own.bottom - own.top) / 2;
-    EXPECT_EQ(own.left - centredLeft, 40);
-    EXPECT_EQ(own.top - centredTop, 40);
+    EXPECT_EQ(own.left - centredLeft, AtPrefixDpi(40));
+    EXPECT_EQ(own.top - centredTop, AtPrefixDpi(40));
     EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers + 9) << "one poll per link";
 
     const LONG height = DialogFontHeight(window);
@@ -130,6 +151,11 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
       EXPECT_EQ(font.lfWeight, 600) << link.caption;
       EXPECT_EQ(font.lfHeight, height + 1) << link.caption;
       EXPECT_FALSE(font.lfUnderline) << link.caption;
+      RECT box{};
+      GetClientRect(control, &box);
+      const SIZE text = TextSizeIn(control, link.caption);
+      EXPECT_LE(text.cx, box.right) << link.caption << " is not cut off";
+      EXPECT_LE(text.cy, box.bottom) << link.caption << " is not cut off";
       Click(window, link.id);
       EXPECT_TRUE(IsWindowVisible(window)) << link.caption;
     }
@@ -138,8 +164,8 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
     EXPECT_EQ(app.commands, expected) << "sent, in order, before each click returned";
 
     const HWND close = GetDlgItem(window, IDC_PICTURE_CLOSE);
-    EXPECT_EQ(SizeOf(close).cx, 75);
-    EXPECT_EQ(SizeOf(close).cy, 23);
+    EXPECT_EQ(SizeOf(close).cx, AtPrefixDpi(75));
+    EXPECT_EQ(SizeOf(close).cy, AtPrefixDpi(23));
     // The panel is white, and a black line runs along its left edge.
     RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT client{};

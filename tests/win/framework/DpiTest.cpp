@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "Dpi.h"
+#include "TestDpi.h"
 
 namespace {
-
-// The DPI of the prefix the test runs in: HALCYRA_DPI when the run sets one.
-UINT PrefixDpi() {
-  const char* dpi = std::getenv("HALCYRA_DPI");
-  return dpi == nullptr ? USER_DEFAULT_SCREEN_DPI : static_cast<UINT>(std::strtoul(dpi, nullptr, 10));
-}
 
 // A window of its own, gone with the object.
 class PlainWindow {
