@@ -58,6 +58,21 @@ void CDialog::CenterWindow(HWND reference) {
   SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+std::string CDialog::ItemText(int id) const {
+  const HWND control = Item(id);
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(control)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void CDialog::SetItemText(int id, const std::string& text) const { SetWindowTextA(Item(id), text.c_str()); }
+
+void CDialog::ShowIconCentred(HICON icon) {
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  CenterWindow(GetDesktopWindow());
+}
+
 bool CDialog::OnCommand(UINT id, UINT, HWND) {
   switch (id) {
     case IDOK:

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace fw {
 
 // A modal dialog built from a resource template. The object travels as the
@@ -19,6 +21,11 @@ class CDialog {
 
   HWND GetSafeHwnd() const { return hwnd_; }
   HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
+  // The whole text of one of the dialog's controls, an edit box for instance.
+  std::string ItemText(int id) const;
+  // An edit control sends its change notification from inside this, so the
+  // box's change rule runs again before it returns.
+  void SetItemText(int id, const std::string& text) const;
 
   // The object of one of the program's open dialogs, or none for any other
   // window (a message box among them).
@@ -56,6 +63,9 @@ class CDialog {
   // Moves the dialog so that its centre is the centre of reference, keeping
   // its size, z-order and activation.
   void CenterWindow(HWND reference);
+  // Gives the dialog icon as its big and small icon and centres it on the
+  // desktop, as the program's own dialogs open.
+  void ShowIconCentred(HICON icon);
 
  private:
   static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,52 +2,30 @@
 
 #include <optional>
 
+#include "BoxIds.h"
 #include "ChangeAppearanceIds.h"
 #include "CommandIds.h"
-#include "DialogCommand.h"
-#include "DialogText.h"
 #include "EmphasisedFont.h"
-#include "TrayResourceIds.h"
+#include "ProgramIcon.h"
 
 namespace {
 constexpr LONG kHeadingWeight = 600;
 constexpr LONG kHeadingHeightOffset = 1;
 
-struct BoxId {
-  AppearanceBox box;
-  int id;
-};
-constexpr BoxId kBoxes[] = {
+constexpr BoxId<AppearanceBox> kBoxes[] = {
     {AppearanceBox::kOpacity, IDC_APPEARANCE_OPACITY_BOX},
     {AppearanceBox::kHeight, IDC_APPEARANCE_HEIGHT_BOX},
     {AppearanceBox::kWidth, IDC_APPEARANCE_WIDTH_BOX},
 };
 
-int IdOf(AppearanceBox box) {
-  for (const BoxId& entry : kBoxes)
-    if (entry.box == box) return entry.id;
-  return 0;
-}
-
-std::optional<AppearanceBox> BoxOf(UINT id) {
-  for (const BoxId& entry : kBoxes)
-    if (static_cast<int>(id) == entry.id) return entry.box;
-  return std::nullopt;
-}
-
 }  // namespace
 
-CChangeAppearanceDlg::CChangeAppearanceDlg()
-    : CDialog(IDD_CHANGE_APPEARANCE),
-      icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+CChangeAppearanceDlg::CChangeAppearanceDlg() : CDialog(IDD_CHANGE_APPEARANCE) {}
 
 void CChangeAppearanceDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
 
 bool CChangeAppearanceDlg::OnInitDialog() {
-  const HWND dialog = GetSafeHwnd();
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  CenterWindow(GetDesktopWindow());
+  ShowIconCentred(ProgramIcon());
   EmphasiseHeadings();
   slider_.Attach(Item(IDC_APPEARANCE_SLIDER));
   slider_.SetRange(CChangeAppearanceRules::kInvisible, CChangeAppearanceRules::kSolid);
@@ -67,7 +45,7 @@ void CChangeAppearanceDlg::EmphasiseHeadings() {
 }
 
 bool CChangeAppearanceDlg::OnCommand(UINT id, UINT code, HWND control) {
-  if (const std::optional<AppearanceBox> box = BoxOf(id)) {
+  if (const std::optional<AppearanceBox> box = BoxOf(kBoxes, id)) {
     if (code == EN_CHANGE) {
       rules_.OnBoxTextChanged(*box);
       return true;
@@ -87,7 +65,7 @@ bool CChangeAppearanceDlg::OnCommand(UINT id, UINT code, HWND control) {
   if (id == IDC_APPEARANCE_PREVIEW && code == BN_CLICKED) {
     // Sent: the application reads this dialog's values and shows them before
     // the click returns.
-    SendToMainWindow(command::kPreviewAppearance);
+    SendToMainWnd(command::kPreviewAppearance);
     return true;
   }
   return CDialog::OnCommand(id, code, control);
@@ -104,12 +82,12 @@ void CChangeAppearanceDlg::OnOK() {
   CDialog::OnOK();
 }
 
-std::string CChangeAppearanceDlg::BoxText(AppearanceBox box) const { return WindowText(Item(IdOf(box))); }
+std::string CChangeAppearanceDlg::BoxText(AppearanceBox box) const { return ItemText(IdOf(kBoxes, box)); }
 
 // The edit control sends EN_CHANGE from inside SetWindowText, which runs the
 // box's change rule before this returns.
 void CChangeAppearanceDlg::SetBoxText(AppearanceBox box, const std::string& text) {
-  SetWindowTextA(Item(IdOf(box)), text.c_str());
+  SetItemText(IdOf(kBoxes, box), text);
 }
 
 std::int32_t CChangeAppearanceDlg::SliderPosition() const { return slider_.Position(); }

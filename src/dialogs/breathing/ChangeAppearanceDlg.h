@@ -47,7 +47,6 @@ class CChangeAppearanceDlg : public fw::CDialog, private CAppearanceControls {
 
   void EmphasiseHeadings();
 
-  HICON icon_;  // shared, from LoadIcon: not destroyed here
   fw::CSliderCtrl slider_;
   fw::ScopedFont headingFont_;
   CChangeAppearanceRules rules_{*this};

@@ -2,26 +2,20 @@
 
 #include "ChangeRateIds.h"
 #include "CommandIds.h"
-#include "DialogCommand.h"
-#include "DialogText.h"
 #include "EmphasisedFont.h"
-#include "TrayResourceIds.h"
+#include "ProgramIcon.h"
 
 namespace {
 constexpr LONG kHeadingWeight = 600;
 constexpr LONG kHeadingHeightOffset = 1;
 }  // namespace
 
-CChangeRateDlg::CChangeRateDlg()
-    : CDialog(IDD_CHANGE_RATE), icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+CChangeRateDlg::CChangeRateDlg() : CDialog(IDD_CHANGE_RATE) {}
 
 void CChangeRateDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
 
 bool CChangeRateDlg::OnInitDialog() {
-  const HWND dialog = GetSafeHwnd();
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  CenterWindow(GetDesktopWindow());
+  ShowIconCentred(ProgramIcon());
   EmphasiseHeading();
   slider_.Attach(Item(IDC_RATE_SLIDER));
   slider_.SetRange(CChangeRateRules::kSlowest, CChangeRateRules::kFastest);
@@ -64,14 +58,14 @@ void CChangeRateDlg::OnHScroll(UINT, HWND control) {
 void CChangeRateDlg::Preview() {
   // Sent, not posted: the application reads this dialog's rate and applies it
   // before the click returns.
-  SendToMainWindow(command::kPreviewRate);
+  SendToMainWnd(command::kPreviewRate);
 }
 
-std::string CChangeRateDlg::BoxText() const { return WindowText(Item(IDC_RATE_BOX)); }
+std::string CChangeRateDlg::BoxText() const { return ItemText(IDC_RATE_BOX); }
 
 // The edit control sends EN_UPDATE from inside SetWindowText, which runs the
 // change rule again before this returns.
-void CChangeRateDlg::SetBoxText(const std::string& text) { SetWindowTextA(Item(IDC_RATE_BOX), text.c_str()); }
+void CChangeRateDlg::SetBoxText(const std::string& text) { SetItemText(IDC_RATE_BOX, text); }
 
 std::int32_t CChangeRateDlg::SliderPosition() const { return slider_.Position(); }
 

@@ -39,7 +39,6 @@ class CChangeRateDlg : public fw::CDialog, private CRateControls {
   void EmphasiseHeading();
   static void Preview();
 
-  HICON icon_;  // shared, from LoadIcon: not destroyed here
   fw::ScopedFont headingFont_;
   fw::CSliderCtrl slider_;
   CChangeRateRules rules_{*this};

@@ -1,10 +1,9 @@
 #include "SpecialModesDlg.h"
 
 #include "CommandIds.h"
-#include "DialogCommand.h"
 #include "EmphasisedFont.h"
+#include "ProgramIcon.h"
 #include "SpecialModesIds.h"
-#include "TrayResourceIds.h"
 
 namespace {
 constexpr LONG kSemiBold = 600;
@@ -25,15 +24,10 @@ constexpr ModeButton kModeButtons[] = {
 };
 }  // namespace
 
-CSpecialModesDlg::CSpecialModesDlg()
-    : CDialog(IDD_SPECIAL_MODES),
-      icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+CSpecialModesDlg::CSpecialModesDlg() : CDialog(IDD_SPECIAL_MODES) {}
 
 bool CSpecialModesDlg::OnInitDialog() {
-  const HWND dialog = GetSafeHwnd();
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  CenterWindow(GetDesktopWindow());
+  ShowIconCentred(ProgramIcon());
   EmphasiseLabels();
   // No control is focused here: the dialog manager gives the focus to the
   // first tab stop.
@@ -59,7 +53,7 @@ bool CSpecialModesDlg::OnCommand(UINT id, UINT code, HWND control) {
       if (static_cast<int>(id) != button.id) continue;
       // Sent, not posted: the application loads the mode, writes it into this
       // dialog and plays it (or runs Your Special Mode) before this returns.
-      SendToMainWindow(button.command);
+      SendToMainWnd(button.command);
       return true;
     }
   }

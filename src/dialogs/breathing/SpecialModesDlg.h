@@ -32,7 +32,6 @@ class CSpecialModesDlg : public fw::CDialog {
  private:
   void EmphasiseLabels();
 
-  HICON icon_;  // shared, from LoadIcon: not destroyed here
   fw::ScopedFont tipFont_;
   fw::ScopedFont headingFont_;
   std::int32_t inhale_ = 500;

@@ -42,7 +42,6 @@ class CYourSpecialModeDlg : public fw::CDialog, private CPatternControls {
   std::int32_t SliderPosition() const override;
   void MoveSlider(std::int32_t position) override;
 
-  HICON icon_;  // shared, from LoadIcon: not destroyed here
   fw::CSliderCtrl slider_;
   CYourSpecialModeRules rules_{*this};
 };

@@ -5,9 +5,9 @@
 #include "ChangeShapeIds.h"
 #include "EmphasisedFont.h"
 #include "ProductAddresses.h"
+#include "ProgramIcon.h"
 #include "ShellOpen.h"
 #include "ThumbnailRules.h"
-#include "TrayResourceIds.h"
 
 namespace {
 
@@ -25,14 +25,10 @@ HFONT LargerFont(HWND control) { return CreateEmphasisedFont(control, WeightOfFo
 
 }  // namespace
 
-CChangeShapeDlg::CChangeShapeDlg()
-    : CDialog(IDD_CHANGE_SHAPE), icon_(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA))) {}
+CChangeShapeDlg::CChangeShapeDlg() : CDialog(IDD_CHANGE_SHAPE) {}
 
 bool CChangeShapeDlg::OnInitDialog() {
-  const HWND dialog = GetSafeHwnd();
-  SendMessageA(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-  SendMessageA(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  CenterWindow(GetDesktopWindow());
+  ShowIconCentred(ProgramIcon());
   MakeFonts();
   list_.Attach(Item(IDC_SHAPE_LIST));
   list_.SetItemFont(listFont_.Get());

@@ -33,7 +33,6 @@ class CChangeShapeDlg : public fw::CDialog {
   CThumbnailListBox list_;
   fw::ScopedFont listFont_;
   fw::ScopedFont textFont_;
-  HICON icon_;  // shared, from LoadIcon: not destroyed here
   std::string folder_;
   std::string pacerPath_;
   std::string iniPath_;

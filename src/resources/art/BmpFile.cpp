@@ -1,19 +1,11 @@
 #include "BmpFile.h"
 
+#include "LittleEndian.h"
+
 namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-
-void Put16(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  bytes.push_back(static_cast<std::uint8_t>(value));
-  bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  Put16(bytes, value & 0xFFFF);
-  Put16(bytes, value >> 16);
-}
 
 // Rows are padded to whole 32-bit words.
 std::uint32_t RowBytes(int width, int bitsPerPixel) {
@@ -26,21 +18,21 @@ void PutHeaders(std::vector<std::uint8_t>& bytes, int width, int height, int bit
   const std::uint32_t imageSize = RowBytes(width, bitsPerPixel) * static_cast<std::uint32_t>(height);
   bytes.push_back('B');
   bytes.push_back('M');
-  Put32(bytes, pixelOffset + imageSize);
-  Put32(bytes, 0);
-  Put32(bytes, pixelOffset);
-  Put32(bytes, kInfoHeaderSize);
-  Put32(bytes, static_cast<std::uint32_t>(width));
+  PutLE32(bytes, pixelOffset + imageSize);
+  PutLE32(bytes, 0);
+  PutLE32(bytes, pixelOffset);
+  PutLE32(bytes, kInfoHeaderSize);
+  PutLE32(bytes, static_cast<std::uint32_t>(width));
   // Positive: the rows are stored from the bottom up.
-  Put32(bytes, static_cast<std::uint32_t>(height));
-  Put16(bytes, 1);
-  Put16(bytes, static_cast<std::uint32_t>(bitsPerPixel));
-  Put32(bytes, 0);  // uncompressed
-  Put32(bytes, imageSize);
-  Put32(bytes, 2835);  // 72 dots per inch
-  Put32(bytes, 2835);
-  Put32(bytes, paletteColours);
-  Put32(bytes, 0);
+  PutLE32(bytes, static_cast<std::uint32_t>(height));
+  PutLE16(bytes, 1);
+  PutLE16(bytes, static_cast<std::uint32_t>(bitsPerPixel));
+  PutLE32(bytes, 0);  // uncompressed
+  PutLE32(bytes, imageSize);
+  PutLE32(bytes, 2835);  // 72 dots per inch
+  PutLE32(bytes, 2835);
+  PutLE32(bytes, paletteColours);
+  PutLE32(bytes, 0);
 }
 
 }  // namespace

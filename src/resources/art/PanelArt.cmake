@@ -1,22 +1,12 @@
-# Draws the panels' bitmaps at build time. The generator runs on the build
-# machine, so the Windows tree builds it as a host project of its own.
-include(ExternalProject)
+# Draws the panels' bitmaps at build time.
+include(${CMAKE_CURRENT_LIST_DIR}/../HostGenerator.cmake)
 
 set(HALCYRA_ART_DIR "${CMAKE_BINARY_DIR}/resources/art")
-set(art_generator_dir "${CMAKE_BINARY_DIR}/art-generator")
-set(art_generator "${art_generator_dir}/generate-panel-art${CMAKE_HOST_EXECUTABLE_SUFFIX}")
 set(art_files options-banner.bmp greeting-mark.bmp close-up.bmp close-down.bmp close-focus.bmp
               close-disabled.bmp)
 list(TRANSFORM art_files PREPEND "${HALCYRA_ART_DIR}/" OUTPUT_VARIABLE art_outputs)
 
-ExternalProject_Add(art_generator
-  SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}"
-  BINARY_DIR "${art_generator_dir}"
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-  INSTALL_COMMAND ""
-  # The generator's own build decides whether anything changed.
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS "${art_generator}")
+halcyra_host_generator(art_generator "${CMAKE_CURRENT_LIST_DIR}" art-generator generate-panel-art art_generator)
 
 add_custom_command(
   OUTPUT ${art_outputs}

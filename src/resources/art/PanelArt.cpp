@@ -3,15 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "ArtColour.h"
 #include "MarkArt.h"
 
 namespace {
-
-struct Colour {
-  double red;
-  double green;
-  double blue;
-};
 
 constexpr Colour kWhite{255.0, 255.0, 255.0};
 constexpr Colour kMist{226.0, 243.0, 240.0};
@@ -21,11 +16,6 @@ constexpr Colour kWaveColours[] = {{118.0, 216.0, 206.0}, {72.0, 176.0, 178.0}, 
 constexpr int kBannerWidth = 437;
 constexpr int kBannerHeight = 150;
 constexpr int kMarkSize = 60;
-
-Colour Mix(const Colour& from, const Colour& to, double share) {
-  return {from.red + (to.red - from.red) * share, from.green + (to.green - from.green) * share,
-          from.blue + (to.blue - from.blue) * share};
-}
 
 std::uint8_t Channel(double value) {
   return static_cast<std::uint8_t>(std::lround(std::fmax(0.0, std::fmin(255.0, value))));

@@ -1,20 +1,10 @@
-# Draws the application icon at build time. The generator runs on the build
-# machine, so the Windows tree builds it as a host project of its own.
-include(ExternalProject)
+# Draws the application icon at build time.
+include(${CMAKE_CURRENT_LIST_DIR}/../HostGenerator.cmake)
 
 set(HALCYRA_ICON_DIR "${CMAKE_BINARY_DIR}/resources/icon")
 set(HALCYRA_ICON "${HALCYRA_ICON_DIR}/halcyra.ico")
-set(icon_generator_dir "${CMAKE_BINARY_DIR}/icon-generator")
-set(icon_generator "${icon_generator_dir}/generate-icon${CMAKE_HOST_EXECUTABLE_SUFFIX}")
 
-ExternalProject_Add(icon_generator
-  SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}"
-  BINARY_DIR "${icon_generator_dir}"
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-  INSTALL_COMMAND ""
-  # The generator's own build decides whether anything changed.
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS "${icon_generator}")
+halcyra_host_generator(icon_generator "${CMAKE_CURRENT_LIST_DIR}" icon-generator generate-icon icon_generator)
 
 add_custom_command(
   OUTPUT "${HALCYRA_ICON}"

@@ -2,22 +2,14 @@
 
 #include <cstddef>
 
+#include "LittleEndian.h"
+
 namespace {
 
 constexpr std::uint32_t kDirectorySize = 6;
 constexpr std::uint32_t kEntrySize = 16;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint16_t kBitsPerPixel = 32;
-
-void PutLE16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutLE32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  PutLE16(out, value & 0xFFFFu);
-  PutLE16(out, value >> 16);
-}
 
 // Mask rows are padded to whole 32-bit words.
 std::uint32_t MaskRowBytes(int size) { return static_cast<std::uint32_t>((size + 31) / 32 * 4); }

@@ -3,13 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "ArtColour.h"
 
-struct Colour {
-  double red;
-  double green;
-  double blue;
-};
+namespace {
 
 constexpr Colour kTop{118.0, 216.0, 206.0};
 constexpr Colour kBottom{30.0, 132.0, 152.0};
@@ -21,11 +17,6 @@ constexpr double kDiscRadius = 0.47;
 constexpr double kWaveAmplitude = 0.08;
 constexpr double kWaveHalfThickness = 0.065;
 constexpr int kSamplesPerAxis = 8;
-
-Colour Mix(const Colour& from, const Colour& to, double share) {
-  return {from.red + (to.red - from.red) * share, from.green + (to.green - from.green) * share,
-          from.blue + (to.blue - from.blue) * share};
-}
 
 // The colour of the mark at (x, y), or false outside the disc.
 bool MarkColourAt(double x, double y, double rimWidth, Colour& colour) {

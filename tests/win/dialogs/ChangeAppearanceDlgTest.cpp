@@ -15,7 +15,7 @@
 
 namespace {
 
-class ChangeAppearanceDialogTest : public BreathingDialogTest {
+class ChangeAppearanceDialogTest : public MainFrameDialogTest {
  protected:
   void Open(int opacity, int scaleX, int scaleY, bool maintainAspect) {
     dialog.SetOpacityTenths(opacity);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,9 +13,8 @@
 #include "ChangeRateDlg.h"
 #include "ChangeRateIds.h"
 #include "CommandIds.h"
+#include "DialogTestSupport.h"
 #include "ExpectedTemplate.h"
-#include "FrameWnd.h"
-#include "Scoped.h"
 #include "ScriptedDialog.h"
 #include "TestWindows.h"
 #include "WinApp.h"
@@ -39,56 +37,13 @@ class PreviewRecordingApp : public fw::CWinApp {
   }
 };
 
-class TestFrame : public fw::CFrameWnd {};
-
-std::string TextOf(HWND window) {
-  char text[64] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-int SliderPosition(HWND dialog) {
-  return static_cast<int>(SendDlgItemMessageA(dialog, IDC_RATE_SLIDER, TBM_GETPOS, 0, 0));
-}
-
-void Type(HWND dialog, const char* text) { SetWindowTextA(GetDlgItem(dialog, IDC_RATE_BOX), text); }
-
-// The focus moves from the rate box to the slider.
-void LeaveTheBox(HWND dialog) {
-  SetFocus(GetDlgItem(dialog, IDC_RATE_BOX));
-  SetFocus(GetDlgItem(dialog, IDC_RATE_SLIDER));
-}
-
-void SlideTo(HWND dialog, int position, WORD code) {
-  const HWND slider = GetDlgItem(dialog, IDC_RATE_SLIDER);
-  SendMessageA(slider, TBM_SETPOS, TRUE, position);
-  SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(slider));
-}
-
-void Close(HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); }
-
-class ChangeRateDialogTest : public ::testing::Test {
+class ChangeRateDialogTest : public MainFrameDialogTestOf<PreviewRecordingApp> {
  protected:
-  static void SetUpTestSuite() {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-    InitCommonControlsEx(&controls);
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(frame.Create("ChangeRateTestFrame", "Change Rate Test Frame"));
-    app.SetMainWnd(&frame);
+    MainFrameDialogTestOf::SetUp();
     app.openDialog = &dialog;
   }
 
-  void TearDown() override {
-    if (frame.GetSafeHwnd() != nullptr) DestroyWindow(frame.GetSafeHwnd());
-    // The frame's end posts the quit message, which would end the next modal loop.
-    while (TakeQuitCode() != kNoQuitCode) {
-    }
-  }
-
-  PreviewRecordingApp app;
-  TestFrame frame;
   CChangeRateDlg dialog;
 };
 
@@ -96,47 +51,18 @@ TEST_F(ChangeRateDialogTest, OpensCentredWithTheRateShownTheSliderAtItAndTheHead
   dialog.SetRateHundredths(755);
   const INT_PTR result = ScriptedRun::Run(dialog, [this](HWND window) {
     EXPECT_EQ(TextOf(window), "Change Rate");
-    RECT client{};
-    GetClientRect(window, &client);
-    RECT units{0, 0, 329, 147};
-    MapDialogRect(window, &units);
-    EXPECT_EQ(client.right, units.right);
-    EXPECT_EQ(client.bottom, units.bottom);
-
-    RECT own{};
-    RECT desktop{};
-    GetWindowRect(window, &own);
-    GetWindowRect(GetDesktopWindow(), &desktop);
-    EXPECT_LE(std::abs((own.left + own.right) - (desktop.left + desktop.right)), 2);
-    EXPECT_LE(std::abs((own.top + own.bottom) - (desktop.top + desktop.bottom)), 2);
+    ExpectClientSizeInDialogUnits(window, 329, 147);
+    ExpectCentredOnTheDesktop(window);
 
     const HWND box = GetDlgItem(window, IDC_RATE_BOX);
     EXPECT_EQ(TextOf(box), "7.5");
-    EXPECT_EQ(SliderPosition(window), 750);
+    EXPECT_EQ(SliderPosition(window, IDC_RATE_SLIDER), 750);
     EXPECT_EQ(SendDlgItemMessageA(window, IDC_RATE_SLIDER, TBM_GETRANGEMIN, 0, 0), 500);
     EXPECT_EQ(SendDlgItemMessageA(window, IDC_RATE_SLIDER, TBM_GETRANGEMAX, 0, 0), 1200);
     EXPECT_EQ(dialog.GetRateHundredths(), 750);
     EXPECT_EQ(GetFocus(), box) << "the first tab stop has the focus";
 
-    const auto dialogFont = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
-    const auto headingFont =
-        reinterpret_cast<HFONT>(SendDlgItemMessageA(window, IDC_RATE_HEADING, WM_GETFONT, 0, 0));
-    ASSERT_NE(headingFont, dialogFont);
-    LOGFONTA dialogLog{};
-    LOGFONTA headingLog{};
-    GetObjectA(dialogFont, sizeof dialogLog, &dialogLog);
-    GetObjectA(headingFont, sizeof headingLog, &headingLog);
-    TEXTMETRICA metrics{};
-    {
-      const fw::ScopedGetDC dc(window);
-      const fw::ScopedSelectObject selected(dc.Get(), dialogFont);
-      GetTextMetricsA(dc.Get(), &metrics);
-    }
-    EXPECT_EQ(headingLog.lfWeight, 600);
-    EXPECT_EQ(headingLog.lfHeight, metrics.tmHeight + 1);
-    EXPECT_STREQ(headingLog.lfFaceName, dialogLog.lfFaceName);
-    EXPECT_EQ(headingLog.lfCharSet, dialogLog.lfCharSet);
-    EXPECT_EQ(headingLog.lfItalic, 0);
+    ExpectEmphasised(window, IDC_RATE_HEADING, 600, 1);
 
     PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
   });
@@ -147,29 +73,29 @@ TEST_F(ChangeRateDialogTest, TextChangesRunTheChangeRuleAndLeavingTheBoxRunsTheL
   dialog.SetRateHundredths(750);
   const INT_PTR result = ScriptedRun::Run(dialog, [this](HWND window) {
     const HWND box = GetDlgItem(window, IDC_RATE_BOX);
-    Type(window, "13");
+    TypeInto(window, IDC_RATE_BOX, "13");
     EXPECT_EQ(TextOf(box), "13");
     EXPECT_EQ(dialog.GetRateHundredths(), 1300);
-    EXPECT_EQ(SliderPosition(window), 750);
-    LeaveTheBox(window);
+    EXPECT_EQ(SliderPosition(window, IDC_RATE_SLIDER), 750);
+    Leave(window, IDC_RATE_BOX, IDC_RATE_SLIDER);
     EXPECT_EQ(TextOf(box), "12.0");
     EXPECT_EQ(dialog.GetRateHundredths(), 1200);
-    EXPECT_EQ(SliderPosition(window), 1200);
+    EXPECT_EQ(SliderPosition(window, IDC_RATE_SLIDER), 1200);
 
-    Type(window, "200");
+    TypeInto(window, IDC_RATE_BOX, "200");
     EXPECT_EQ(TextOf(box), "12.00");
     EXPECT_EQ(dialog.GetRateHundredths(), 1200);
 
-    Type(window, "9");
+    TypeInto(window, IDC_RATE_BOX, "9");
     EXPECT_EQ(dialog.GetRateHundredths(), 900);
-    EXPECT_EQ(SliderPosition(window), 1200);
-    LeaveTheBox(window);
-    EXPECT_EQ(SliderPosition(window), 900);
+    EXPECT_EQ(SliderPosition(window, IDC_RATE_SLIDER), 1200);
+    Leave(window, IDC_RATE_BOX, IDC_RATE_SLIDER);
+    EXPECT_EQ(SliderPosition(window, IDC_RATE_SLIDER), 900);
 
-    Type(window, "");
+    TypeInto(window, IDC_RATE_BOX, "");
     EXPECT_EQ(TextOf(box), "5.0");
     EXPECT_EQ(dialog.GetRateHundredths(), 500);
-    Close(window);
+    CloseWithCancel(window);
   });
   EXPECT_EQ(result, IDCANCEL);
 }
@@ -180,18 +106,18 @@ TEST_F(ChangeRateDialogTest, SliderNotificationsRunTheSliderRule) {
     const HWND box = GetDlgItem(window, IDC_RATE_BOX);
     std::vector<std::string> shown;
     for (int position = 741; position <= 757; ++position) {
-      SlideTo(window, position, TB_LINEDOWN);
+      SlideTo(window, IDC_RATE_SLIDER, position, TB_LINEDOWN);
       if (shown.empty() || shown.back() != TextOf(box)) shown.push_back(TextOf(box));
     }
-    SlideTo(window, 757, TB_ENDTRACK);
+    SlideTo(window, IDC_RATE_SLIDER, 757, TB_ENDTRACK);
     EXPECT_EQ(shown, (std::vector<std::string>{"7.4", "7.5"}));
     EXPECT_EQ(dialog.GetRateHundredths(), 757);
 
-    SlideTo(window, 845, TB_THUMBTRACK);
+    SlideTo(window, IDC_RATE_SLIDER, 845, TB_THUMBTRACK);
     EXPECT_EQ(TextOf(box), "8.4");
-    SlideTo(window, 845, TB_ENDTRACK);
+    SlideTo(window, IDC_RATE_SLIDER, 845, TB_ENDTRACK);
     EXPECT_EQ(dialog.GetRateHundredths(), 845);
-    Close(window);
+    CloseWithCancel(window);
   });
   EXPECT_EQ(result, IDCANCEL);
 }
@@ -199,13 +125,13 @@ TEST_F(ChangeRateDialogTest, SliderNotificationsRunTheSliderRule) {
 TEST_F(ChangeRateDialogTest, PreviewSendsItsCommandToTheMainWindowBeforeTheClickReturns) {
   dialog.SetRateHundredths(750);
   const INT_PTR result = ScriptedRun::Run(dialog, [this](HWND window) {
-    Type(window, "10");
+    TypeInto(window, IDC_RATE_BOX, "10");
     SendDlgItemMessageA(window, IDC_RATE_PREVIEW, BM_CLICK, 0, 0);
     using Command = std::pair<UINT, std::int32_t>;
     EXPECT_EQ(app.commands, std::vector<Command>{Command(command::kPreviewRate, 1000)});
     EXPECT_TRUE(IsWindowVisible(window)) << "the dialog stays open";
     EXPECT_TRUE(IsChild(window, GetFocus())) << "the focus came back";
-    Close(window);
+    CloseWithCancel(window);
   });
   EXPECT_EQ(result, IDCANCEL);
 }
@@ -215,7 +141,7 @@ TEST_F(ChangeRateDialogTest, EnterWithARateAboveTheLimitInTheBoxEndsWithOkAndThe
   const INT_PTR result = ScriptedRun::Run(dialog, [](HWND window) {
     const HWND box = GetDlgItem(window, IDC_RATE_BOX);
     SetFocus(box);
-    Type(window, "13");
+    TypeInto(window, IDC_RATE_BOX, "13");
     PostMessageA(box, WM_KEYDOWN, VK_RETURN, 1);
     PostMessageA(box, WM_KEYUP, VK_RETURN, 0xC0000001);
   });

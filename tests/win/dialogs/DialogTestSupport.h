@@ -15,9 +15,9 @@
 #include "TestWindows.h"
 #include "WinApp.h"
 
-// What the Wine tests of the breathing dialogs share: a frame as the main
-// window, an application object that notes each command with what its
-// handler reads from the open dialog, and the user's steps on the controls.
+// What the Wine tests of the dialogs share: a frame as the main window, an
+// application object that notes each command with what its handler reads
+// from the open dialog, and the user's steps on the controls.
 
 class CommandRecordingApp : public fw::CWinApp {
  public:
@@ -34,14 +34,17 @@ class CommandRecordingApp : public fw::CWinApp {
 
 class DialogTestFrame : public fw::CFrameWnd {};
 
-class BreathingDialogTest : public ::testing::Test {
+// A frame as the main window of an application object of type App, made
+// before each test and gone after it.
+template <typename App>
+class MainFrameDialogTestOf : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
   }
   void SetUp() override {
-    ASSERT_TRUE(frame.Create("BreathingDialogTestFrame", "Breathing Dialog Test Frame"));
+    ASSERT_TRUE(frame.Create("DialogTestFrame", "Dialog Test Frame"));
     app.SetMainWnd(&frame);
   }
   void TearDown() override {
@@ -51,9 +54,11 @@ class BreathingDialogTest : public ::testing::Test {
     }
   }
 
-  CommandRecordingApp app;
+  App app;
   DialogTestFrame frame;
 };
+
+using MainFrameDialogTest = MainFrameDialogTestOf<CommandRecordingApp>;
 
 inline std::string TextOf(HWND window) {
   char text[256] = {};

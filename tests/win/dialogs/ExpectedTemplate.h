@@ -10,8 +10,7 @@
 
 #include "DialogTemplate.h"
 
-// What a dialog's built template must hold, control by control, in the tab
-// order of the Part's table.
+// What a dialog's built template must hold, control by control, in tab order.
 struct ExpectedControl {
   int id;
   const char* className;
@@ -25,6 +24,7 @@ struct ExpectedDialog {
   int id;
   const char* caption;
   short cx, cy;
+  const char* fontFace = "MS Shell Dlg";
 };
 
 // Reads the dialog's template back from this executable and compares its
@@ -34,7 +34,7 @@ inline void ExpectTemplate(const ExpectedDialog& expectedDialog, std::span<const
   const std::optional<DialogTemplate> dialog = LoadDialogTemplate(expectedDialog.id);
   ASSERT_TRUE(dialog.has_value()) << expectedDialog.id;
   EXPECT_EQ(dialog->caption, expectedDialog.caption);
-  EXPECT_EQ(dialog->fontFace, "MS Shell Dlg");
+  EXPECT_EQ(dialog->fontFace, expectedDialog.fontFace);
   EXPECT_EQ(dialog->pointSize, 8);
   EXPECT_EQ(dialog->cx, expectedDialog.cx);
   EXPECT_EQ(dialog->cy, expectedDialog.cy);

@@ -11,28 +11,19 @@
 #include "ColorSettingDlg.h"
 #include "ColorSettingIds.h"
 #include "CommandIds.h"
+#include "DialogTestSupport.h"
 #include "DisplayDepth.h"
-#include "FrameWnd.h"
 #include "GreetingDlg.h"
 #include "GreetingIds.h"
 #include "OptionsDlg.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
-#include "RecordingApp.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
 #include "TestDpi.h"
 #include "TestWindows.h"
 
 namespace {
-
-class TestFrame : public fw::CFrameWnd {};
-
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
 
 LOGFONTA FontOf(HWND control) {
   LOGFONTA font{};
@@ -72,9 +63,6 @@ COLORREF PixelOf(HWND window, int x, int y) {
   return GetPixel(dc.Get(), x, y);
 }
 
-// A click as the button reports it to its dialog.
-void Click(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
-
 // The posted command waiting in this thread's queue for window, taken off it;
 // 0 when none is.
 UINT TakePostedCommand(HWND window) {
@@ -83,21 +71,7 @@ UINT TakePostedCommand(HWND window) {
   return LOWORD(message.wParam);
 }
 
-class PanelDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(frame.Create("PanelTestFrame", "Panel Test Frame"));
-    app.SetMainWnd(&frame);
-  }
-  void TearDown() override {
-    if (frame.GetSafeHwnd() != nullptr) DestroyWindow(frame.GetSafeHwnd());
-    while (TakeQuitCode() != kNoQuitCode) {
-    }
-  }
-
-  RecordingApp app;
-  TestFrame frame;
-};
+class PanelDialogTest : public MainFrameDialogTest {};
 
 struct OptionsLink {
   int id;

@@ -1,61 +1,43 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "AboutIds.h"
 #include "ChangeShapeIds.h"
 #include "ColorSettingIds.h"
-#include "DialogTemplate.h"
+#include "ExpectedTemplate.h"
 #include "GreetingIds.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
 
 namespace {
 
-struct ExpectedControl {
-  int id;
-  const char* className;
-  const char* text;
-  DWORD style;  // what must be set beyond the class's own defaults
-  short x, y, cx, cy;
-};
-
-struct ExpectedDialog {
-  int id;
-  const char* caption;
-  const char* fontFace;
-  short cx, cy;
+// A panel's dialog and its controls, one case of the template test.
+struct PanelTemplate {
+  ExpectedDialog dialog;
   std::vector<ExpectedControl> controls;
 };
 
 constexpr DWORD kLink = BS_OWNERDRAW | WS_TABSTOP;
 
-const ExpectedDialog kDialogs[] = {
-    {IDD_CHANGE_SHAPE,
-     "Change Shape",
-     "Microsoft Sans Serif",
-     262,
-     222,
+const PanelTemplate kPanels[] = {
+    {{IDD_CHANGE_SHAPE, "Change Shape", 262, 222, "Microsoft Sans Serif"},
      {
          {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 205, 7, 50, 14},
          {IDCANCEL, "Button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 205, 24, 50, 14},
          {IDC_SHAPE_INSTRUCTION, "Static", "Select a new shape by clicking the listbox.", SS_LEFT, 25, 25,
           173, 10},
          {IDC_SHAPE_LIST, "ListBox", "",
-          LBS_OWNERDRAWFIXED | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 21, 56, 218, 111},
+          LBS_OWNERDRAWFIXED | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 21, 56, 218, 111,
+          // Unsorted, with no strings: the rows are thumbnails in search order.
+          LBS_SORT | LBS_HASSTRINGS | LBS_OWNERDRAWVARIABLE},
          {IDC_SHAPE_HINT, "Static", "Get more colors and shapes from the website.", SS_LEFT, 25, 181, 219,
           10},
          {IDC_SHAPE_DOWNLOAD, "Button", "Click Here", BS_DEFPUSHBUTTON | WS_TABSTOP, 204, 197, 50, 14},
      }},
-    {IDD_OPTIONS,
-     "Options   ",
-     "MS Shell Dlg",
-     291,
-     163,
+    {{IDD_OPTIONS, "Options   ", 291, 163, "MS Shell Dlg"},
      {
          {IDC_OPTIONS_PICTURE, "Static", "#162", SS_BITMAP, 0, 0, 291, 92},
          {IDC_OPTIONS_SEND_TO_FRIEND, "Button", "", kLink, 35, 102, 86, 9},
@@ -69,11 +51,7 @@ const ExpectedDialog kDialogs[] = {
          {IDC_OPTIONS_EXIT, "Button", "", kLink, 230, 102, 50, 9},
          {IDC_PICTURE_CLOSE, "Button", "Close", kLink, 234, 140, 50, 14},
      }},
-    {IDD_GREETING,
-     "Welcome to Halcyra anxiety rescue",
-     "MS Shell Dlg",
-     317,
-     172,
+    {{IDD_GREETING, "Welcome to Halcyra anxiety rescue", 317, 172, "MS Shell Dlg"},
      {
          {-1, "Static", "#174", SS_BITMAP | SS_CENTERIMAGE, 7, 7, 42, 40},
          {IDC_GREETING_ANXIETY_HEADING, "Static", "To reduce anxiety and panic:", SS_LEFT, 68, 15, 112, 9},
@@ -96,11 +74,7 @@ const ExpectedDialog kDialogs[] = {
          {IDC_GREETING_DONT_SHOW, "Button", "Don't show again", BS_AUTOCHECKBOX | WS_TABSTOP, 9, 152, 89, 11},
          {IDC_PICTURE_CLOSE, "Button", "Close", kLink, 260, 151, 50, 14},
      }},
-    {IDD_ABOUT,
-     "About Halcyra",
-     "MS Shell Dlg",
-     297,
-     106,
+    {{IDD_ABOUT, "About Halcyra", 297, 106, "MS Shell Dlg"},
      {
          {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 240, 7, 50, 16},
          {-1, "Static", "#128", SS_ICON, 11, 17, 20, 20},
@@ -114,11 +88,7 @@ const ExpectedDialog kDialogs[] = {
           SS_LEFT, 45, 66, 241, 18},
          {IDC_ABOUT_WEB_LINK, "Button", "", kLink, 186, 90, 104, 9},
      }},
-    {IDD_COLOR_SETTING,
-     "Color Setting",
-     "MS Shell Dlg",
-     261,
-     94,
+    {{IDD_COLOR_SETTING, "Color Setting", 261, 94, "MS Shell Dlg"},
      {
          {-1, "Static",
           "The setting for color quality on your display/screen is too low.  Halcyra requires 32-bit color.",
@@ -131,44 +101,15 @@ const ExpectedDialog kDialogs[] = {
      }},
 };
 
-class PanelTemplateTest : public ::testing::TestWithParam<ExpectedDialog> {};
+class PanelTemplateTest : public ::testing::TestWithParam<PanelTemplate> {};
 
 TEST_P(PanelTemplateTest, HoldsEveryControlWithItsIdTextStyleAndCell) {
-  const ExpectedDialog& want = GetParam();
-  const std::optional<DialogTemplate> dialog = LoadDialogTemplate(want.id);
-  ASSERT_TRUE(dialog.has_value());
-  EXPECT_EQ(dialog->caption, want.caption);
-  EXPECT_EQ(dialog->fontFace, want.fontFace);
-  EXPECT_EQ(dialog->pointSize, 8);
-  EXPECT_EQ(dialog->cx, want.cx);
-  EXPECT_EQ(dialog->cy, want.cy);
-  EXPECT_EQ(dialog->style & (DS_MODALFRAME | WS_CAPTION | WS_SYSMENU),
-            DWORD{DS_MODALFRAME | WS_CAPTION | WS_SYSMENU});
-
-  ASSERT_EQ(dialog->controls.size(), want.controls.size());
-  for (size_t i = 0; i < want.controls.size(); ++i) {
-    const ControlTemplate& control = dialog->controls[i];
-    const ExpectedControl& expected = want.controls[i];
-    SCOPED_TRACE(std::string(want.caption) + ": " + expected.text + " #" + std::to_string(expected.id));
-    EXPECT_EQ(control.id, expected.id);
-    EXPECT_STRCASEEQ(control.className.c_str(), expected.className);
-    EXPECT_EQ(control.text, expected.text);
-    EXPECT_EQ(control.style & expected.style, expected.style);
-    if (expected.className == std::string("Button")) {
-      EXPECT_EQ(control.style & 0xF, expected.style & 0xF) << "the button's kind";
-    }
-    if (expected.className == std::string("ListBox")) {
-      EXPECT_EQ(control.style & (LBS_SORT | LBS_HASSTRINGS | LBS_OWNERDRAWVARIABLE), 0u)
-          << "unsorted, no strings";
-    }
-    EXPECT_EQ((std::array<short, 4>{control.x, control.y, control.cx, control.cy}),
-              (std::array<short, 4>{expected.x, expected.y, expected.cx, expected.cy}));
-  }
+  ExpectTemplate(GetParam().dialog, GetParam().controls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PanelTemplateTest, ::testing::ValuesIn(kDialogs),
-                         [](const ::testing::TestParamInfo<ExpectedDialog>& dialog) {
-                           return "Dialog" + std::to_string(dialog.param.id);
+INSTANTIATE_TEST_SUITE_P(Panels, PanelTemplateTest, ::testing::ValuesIn(kPanels),
+                         [](const ::testing::TestParamInfo<PanelTemplate>& panel) {
+                           return "Dialog" + std::to_string(panel.param.dialog.id);
                          });
 
 TEST(PanelArtTest, ThePicturesHaveTheirSizesAndDepths) {

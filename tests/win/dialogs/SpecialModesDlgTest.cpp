@@ -14,7 +14,7 @@
 
 namespace {
 
-class SpecialModesDialogTest : public BreathingDialogTest {
+class SpecialModesDialogTest : public MainFrameDialogTest {
  protected:
   CSpecialModesDlg dialog;
 };

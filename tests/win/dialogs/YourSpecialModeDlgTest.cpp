@@ -15,7 +15,7 @@
 
 namespace {
 
-class YourSpecialModeDialogTest : public BreathingDialogTest {
+class YourSpecialModeDialogTest : public MainFrameDialogTest {
  protected:
   void Open(int inhale, int exhale, int pauseIn, int pauseEx) {
     dialog.SetInhaleTenths(inhale);
