@@ -32,6 +32,15 @@ halcyra_ensure_prefix() {
     timeout 60 wineserver -w || true
     touch "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi"
   fi
+  # With no window manager on Xvfb, Wine waits 2 s for every closed window
+  # with a caption to be withdrawn; the soak closes thousands of dialogs, so
+  # its windows are not managed.
+  if [ ! -f "$WINEPREFIX/.halcyra-soak-unmanaged" ]; then
+    timeout 60 wine reg add 'HKCU\Software\Wine\AppDefaults\soak_tests.exe\X11 Driver' /v Managed /d N /f \
+      >/dev/null 2>&1 || { echo "could not unmanage the soak's windows" >&2; return 1; }
+    timeout 60 wineserver -w || true
+    touch "$WINEPREFIX/.halcyra-soak-unmanaged"
+  fi
 }
 
 # Starts Xvfb on a free display when DISPLAY is not set.
