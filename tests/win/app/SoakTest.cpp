@@ -37,13 +37,15 @@ int FromEnvironment(const char* variable, int fallback) {
   return value > 0 ? value : fallback;
 }
 
-// Under Wine the working set is the one memory figure that is real. Growth
-// below this much is the platform's own (its heaps settle in steps of a few
-// hundred KiB while message queues and caches grow); a leak the counts
-// cannot see exceeds it in the long run: one pacer surface left behind per
-// restart is 64 KiB at the smallest pacer, 640 MiB over 10 000 restarts,
-// and one leaked 100-byte block per restart alone is 1 MiB. Leaked objects
-// the program counts fail on their count, whatever their size.
+// Under Wine the working set is the one memory figure that is real, and the
+// engine's surfaces and the heap are counted nowhere else. Measured there:
+// one memory bitmap of the 8-pixel test pacer left behind per restart adds
+// about 0.9 KiB (1.8 MiB over 2 000 restarts, 9 MiB over the long form's
+// 10 000), and a brush and a font left behind per dialog cycle, with the
+// previews' surfaces, about 10 KiB a cycle. The short form grows it by a
+// few hundred KiB as the platform's heaps settle; 4 MiB leaves room for
+// that and is passed by one leaked object per cycle in the long form.
+// Leaked objects the program counts fail on their count, whatever their size.
 constexpr SIZE_T kWorkingSetToleranceBytes = 4 * 1024 * 1024;
 
 SIZE_T WorkingSet() {
