@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ChangeAppearanceIds.h"
+#include "ChangeRateIds.h"
+#include "CommandIds.h"
+#include "FlowTestSupport.h"
+#include "GreetingIds.h"
+#include "OptionsIds.h"
+#include "PanelArtIds.h"
+#include "ScriptedDialog.h"
+#include "SpecialModesIds.h"
+#include "YourSpecialModeIds.h"
+
+namespace {
+
+// How many times each dialog is opened and closed, and how often the pacer
+// is restarted: short in CI, and as long as asked for through the
+// environment.
+constexpr char kCyclesVariable[] = "HALCYRA_SOAK_CYCLES";
+constexpr int kDefaultCycles = 3;
+constexpr char kRestartsVariable[] = "HALCYRA_SOAK_RESTARTS";
+constexpr int kDefaultRestarts = 40;
+
+int FromEnvironment(const char* variable, int fallback) {
+  const char* asked = std::getenv(variable);
+  const int value = asked != nullptr ? std::atoi(asked) : 0;
+  return value > 0 ? value : fallback;
+}
+
+// Under Wine the working set is the one memory figure that is real, and the
+// engine's surfaces and the heap are counted nowhere else. Measured there:
+// one memory bitmap of the 8-pixel test pacer left behind per restart adds
+// about 0.9 KiB (1.8 MiB over 2 000 restarts, 9 MiB over the long form's
+// 10 000), and a brush and a font left behind per dialog cycle, with the
+// previews' surfaces, about 10 KiB a cycle. The short form grows it by a
+// few hundred KiB as the platform's heaps settle; 4 MiB leaves room for
+// that and is passed by one leaked object per cycle in the long form.
+// Leaked objects the program counts fail on their count, whatever their size.
+constexpr SIZE_T kWorkingSetToleranceBytes = 4 * 1024 * 1024;
+
+SIZE_T WorkingSet() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  return GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
+}
+
+struct Counts {
+  long values[static_cast<int>(fw::ObjectKind::kCount)] = {};
+  static Counts Now() {
+    Counts counts;
+    for (int kind = 0; kind < static_cast<int>(fw::ObjectKind::kCount); ++kind)
+      counts.values[kind] = fw::LiveObjects::Count(static_cast<fw::ObjectKind>(kind));
+    return counts;
+  }
+};
+
+constexpr const char* kKindNames[] = {"fonts", "bitmaps",        "brushes", "memory DCs", "icons",
+                                      "menus", "kernel handles", "timers",  "windows"};
+static_assert(std::size(kKindNames) == static_cast<size_t>(fw::ObjectKind::kCount));
+
+// The most of each kind held at once while a dialog was open: what the
+// counts before and after are compared against to see that they move.
+Counts peak;
+
+void NotePeak() {
+  const Counts now = Counts::Now();
+  for (int kind = 0; kind < static_cast<int>(fw::ObjectKind::kCount); ++kind)
+    peak.values[kind] = std::max(peak.values[kind], now.values[kind]);
+}
+
+void Close(HWND dialog) {
+  NotePeak();
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+void PressClose(HWND dialog) {
+  NotePeak();
+  SendMessageA(GetDlgItem(dialog, IDC_PICTURE_CLOSE), BM_CLICK, 0, 0);
+}
+
+void Press(HWND dialog, int id) {
+  NotePeak();
+  Click(dialog, id);
+}
+
+// Two values taken in turn, so that each cycle's value differs from the
+// last one and its apply really restarts the pacer.
+const char* InTurn(int cycle, const char* even, const char* odd) { return cycle % 2 == 0 ? even : odd; }
+
+// Each dialog opened by its command and closed as a user would, after what
+// makes it draw or restart the pacer: the hover links are moved over and
+// polled, the rows drawn, values typed and previewed.
+struct Dialog {
+  UINT command;
+  std::vector<ScriptedWindows::Step> (*steps)(int cycle);
+};
+
+const Dialog kDialogs[] = {
+    {command::kChangeShape,
+     [](int) -> std::vector<ScriptedWindows::Step> {
+       return {{"Change Shape", [](HWND dialog) {
+                  UpdateWindow(dialog);
+                  Close(dialog);
+                }}};
+     }},
+    {command::kOptions,
+     [](int) -> std::vector<ScriptedWindows::Step> {
+       return {{"Options   ", [](HWND panel) {
+                  const HWND link = GetDlgItem(panel, IDC_OPTIONS_CHANGE_RATE);
+                  SendMessageA(link, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+                  SendMessageA(link, WM_TIMER, 1, 0);
+                  PressClose(panel);
+                }}};
+     }},
+    {command::kGreeting,
+     [](int) -> std::vector<ScriptedWindows::Step> {
+       return {{"Welcome to Halcyra anxiety rescue", [](HWND greeting) {
+                  UpdateWindow(greeting);
+                  PressClose(greeting);
+                }}};
+     }},
+    {command::kAbout,
+     [](int) -> std::vector<ScriptedWindows::Step> {
+       return {{"About Halcyra", [](HWND about) {
+                  UpdateWindow(about);
+                  Close(about);
+                }}};
+     }},
+    {command::kColorSetting,
+     [](int) -> std::vector<ScriptedWindows::Step> {
+       return {{"Color Setting", [](HWND warning) {
+                  UpdateWindow(warning);
+                  Close(warning);
+                }}};
+     }},
+    {command::kChangeRate,
+     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+       return {{"Change Rate", [cycle](HWND dialog) {
+                  TypeInto(dialog, IDC_RATE_BOX, InTurn(cycle, "10", "6"));
+                  Click(dialog, IDC_RATE_PREVIEW);
+                  Press(dialog, IDCANCEL);
+                }}};
+     }},
+    {command::kSpecialModes,
+     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+       return {{"Special Modes", [cycle](HWND dialog) {
+                  Click(dialog, cycle % 2 == 0 ? IDC_MODES_EXTRA_CALMING : IDC_MODES_MORE_CALMING);
+                  Press(dialog, IDOK);
+                }}};
+     }},
+    {command::kSpecialModes,
+     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+       return {{"Special Modes",
+                [](HWND dialog) {
+                  Click(dialog, IDC_MODES_CLICK_HERE);
+                  Press(dialog, IDCANCEL);
+                }},
+               {"Your Special Mode", [cycle](HWND dialog) {
+                  TypeInto(dialog, IDC_YSM_INHALE_BOX, InTurn(cycle, "35", "45"));
+                  Click(dialog, IDC_YSM_PREVIEW);
+                  Press(dialog, IDCANCEL);
+                }}};
+     }},
+    {command::kYourSpecialMode,
+     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+       return {{"Your Special Mode", [cycle](HWND dialog) {
+                  TypeInto(dialog, IDC_YSM_PAUSE_IN_BOX, InTurn(cycle, "1.5", "0.5"));
+                  Click(dialog, IDC_YSM_PREVIEW);
+                  Press(dialog, IDOK);
+                }}};
+     }},
+    {command::kChangeAppearance,
+     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+       return {{"Change Appearance", [cycle](HWND dialog) {
+                  TypeInto(dialog, IDC_APPEARANCE_OPACITY_BOX, InTurn(cycle, "30", "70"));
+                  Press(dialog, IDOK);
+                }}};
+     }},
+};
+
+// The figures of one soak, printed as a table and compared.
+void ReportAndCompare(const char* what, const Counts& before, const Counts& after, SIZE_T workingSetBefore,
+                      SIZE_T workingSetAfter, double seconds) {
+  std::printf("%s in %.1f s\n", what, seconds);
+  for (int kind = 0; kind < static_cast<int>(fw::ObjectKind::kCount); ++kind) {
+    std::printf("  %-15s %5ld before, %5ld after, at most %ld with a dialog open\n", kKindNames[kind],
+                before.values[kind], after.values[kind], peak.values[kind]);
+    EXPECT_EQ(after.values[kind], before.values[kind]) << kKindNames[kind];
+  }
+  std::printf("  working set     %zu KiB before, %zu KiB after\n", workingSetBefore / 1024,
+              workingSetAfter / 1024);
+  EXPECT_LE(workingSetAfter, workingSetBefore + kWorkingSetToleranceBytes) << "the working set grew";
+}
+
+class SoakTest : public DialogFlowTest {
+ protected:
+  void SetUp() override {
+    // The flows' own pacer plays; the others and the thumbnails fill the
+    // shape chooser.
+    for (const char* name : {"teal circle", "amber rings"}) pacers.AddPacer(std::string(name) + ".aad");
+    for (const char* name : {"long blue bar", "teal circle", "amber rings"})
+      pacers.AddThumbnail(std::string("thumb_") + name + ".bmp", 120, 30, 0x3080A0);
+    DialogFlowTest::SetUp();
+  }
+
+  // Opens and closes every dialog once; false when one did not show.
+  bool OneCycle(int cycle) {
+    for (const Dialog& dialog : kDialogs) {
+      std::vector<ScriptedWindows::Step> steps = dialog.steps(cycle);
+      const size_t expected = steps.size();
+      const std::string first = steps.front().caption;
+      const size_t ran = ScriptedWindows::Run(std::move(steps), [&] { app.OnCommand(dialog.command); });
+      if (ran != expected) {
+        ADD_FAILURE() << first << " did not show all its dialogs in cycle " << cycle;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // One restart of the playing pacer by a rate, a pattern, an opacity or a
+  // scale, each the other of its two values from the last time.
+  void RestartOnce(int restart) {
+    const bool even = (restart / 4) % 2 == 0;
+    switch (restart % 4) {
+      case 0:
+        app.ApplyRate(even ? 600 : 900);
+        break;
+      case 1:
+        if (even)
+          app.ApplyPattern(400, 600, 1000, 0);
+        else
+          app.ApplyPattern(600, 400, 0, 1000);
+        break;
+      case 2:
+        app.ApplyAppearance(even ? 300 : 700, app.appliedScaleX, app.appliedScaleY);
+        break;
+      default:
+        app.ApplyAppearance(app.appliedOpacity, even ? 80 : 120, even ? 80 : 120);
+        break;
+    }
+  }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+TEST_F(SoakTest, EveryDialogOpenedAndClosedManyTimesGivesBackAllItMade) {
+  // The first cycle fills the platform's own caches.
+  ASSERT_TRUE(OneCycle(0));
+  const Counts before = Counts::Now();
+  const SIZE_T workingSetBefore = WorkingSet();
+  const Clock::time_point start = Clock::now();
+  const int cycles = FromEnvironment(kCyclesVariable, kDefaultCycles);
+  for (int cycle = 1; cycle <= cycles; ++cycle) ASSERT_TRUE(OneCycle(cycle)) << "cycle " << cycle;
+  const double seconds = SecondsSince(start);
+
+  char what[64];
+  std::snprintf(what, sizeof what, "%d cycles of %zu dialogs", cycles, std::size(kDialogs));
+  ReportAndCompare(what, before, Counts::Now(), workingSetBefore, WorkingSet(), seconds);
+  EXPECT_EQ(peak.values[static_cast<int>(fw::ObjectKind::kTimer)], 9) << "the Options panel's nine polls";
+  EXPECT_TRUE(PacerIsVisible());
+}
+
+TEST_F(SoakTest, ThePacerRestartedManyTimesGivesBackAllItMade) {
+  // The first round of each kind fills the platform's own caches.
+  for (int restart = 0; restart < 8; ++restart) RestartOnce(restart);
+  const Counts before = Counts::Now();
+  const SIZE_T workingSetBefore = WorkingSet();
+  const int restarts = FromEnvironment(kRestartsVariable, kDefaultRestarts);
+  const ShowCounter shows(PacerWindow());
+  const Clock::time_point start = Clock::now();
+  for (int restart = 0; restart < restarts; ++restart) RestartOnce(restart);
+  const double seconds = SecondsSince(start);
+
+  char what[64];
+  std::snprintf(what, sizeof what, "%d pacer restarts", restarts);
+  ReportAndCompare(what, before, Counts::Now(), workingSetBefore, WorkingSet(), seconds);
+  EXPECT_EQ(shows.Hides(), restarts) << "each apply restarted the pacer once";
+  EXPECT_TRUE(PacerIsVisible());
+}
+
+}  // namespace
