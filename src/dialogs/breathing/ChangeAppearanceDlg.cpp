@@ -1,7 +1,5 @@
 #include "ChangeAppearanceDlg.h"
 
-#include <optional>
-
 #include "BoxIds.h"
 #include "ChangeAppearanceIds.h"
 #include "CommandIds.h"
@@ -45,18 +43,7 @@ void CChangeAppearanceDlg::EmphasiseHeadings() {
 }
 
 bool CChangeAppearanceDlg::OnCommand(UINT id, UINT code, HWND control) {
-  if (const std::optional<AppearanceBox> box = BoxOf(kBoxes, id)) {
-    if (code == EN_CHANGE) {
-      rules_.OnBoxTextChanged(*box);
-      return true;
-    }
-    // Closing the dialog also takes the focus away, so a value being typed
-    // is clamped before the application reads it.
-    if (code == EN_KILLFOCUS) {
-      rules_.OnBoxLeft(*box);
-      return true;
-    }
-  }
+  if (ForwardBoxNotification(kBoxes, rules_, id, code)) return true;
   if (id == IDC_APPEARANCE_ASPECT && code == BN_CLICKED) {
     // The box has already changed its state.
     rules_.OnAspectClicked(IsDlgButtonChecked(GetSafeHwnd(), IDC_APPEARANCE_ASPECT) == BST_CHECKED);

@@ -1,7 +1,5 @@
 #include "YourSpecialModeDlg.h"
 
-#include <optional>
-
 #include "BoxIds.h"
 #include "CommandIds.h"
 #include "ProgramIcon.h"
@@ -33,18 +31,7 @@ bool CYourSpecialModeDlg::OnInitDialog() {
 }
 
 bool CYourSpecialModeDlg::OnCommand(UINT id, UINT code, HWND control) {
-  if (const std::optional<PatternBox> box = BoxOf(kBoxes, id)) {
-    if (code == EN_CHANGE) {
-      rules_.OnBoxTextChanged(*box);
-      return true;
-    }
-    // Closing the dialog also takes the focus away, so a value being typed
-    // is clamped before the application reads it.
-    if (code == EN_KILLFOCUS) {
-      rules_.OnBoxLeft(*box);
-      return true;
-    }
-  }
+  if (ForwardBoxNotification(kBoxes, rules_, id, code)) return true;
   if (id == IDC_YSM_PREVIEW && code == BN_CLICKED) {
     // Sent: the application reads this dialog's pattern and plays it before
     // the click returns.
