@@ -10,15 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "AboutIds.h"
 #include "ChangeAppearanceIds.h"
 #include "ChangeRateIds.h"
+#include "ChangeShapeIds.h"
+#include "ColorSettingIds.h"
 #include "CommandIds.h"
 #include "FlowTestSupport.h"
 #include "GreetingIds.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
+#include "PanelPicture.h"
 #include "ScriptedDialog.h"
 #include "SpecialModesIds.h"
+#include "TestWindows.h"
 #include "YourSpecialModeIds.h"
 
 namespace {
@@ -38,15 +43,21 @@ int FromEnvironment(const char* variable, int fallback) {
 }
 
 // Under Wine the working set is the one memory figure that is real, and the
-// engine's surfaces and the heap are counted nowhere else. Measured there:
-// one memory bitmap of the 8-pixel test pacer left behind per restart adds
-// about 0.9 KiB (1.8 MiB over 2 000 restarts, 9 MiB over the long form's
-// 10 000), and a brush and a font left behind per dialog cycle, with the
-// previews' surfaces, about 10 KiB a cycle. The short form grows it by a
-// few hundred KiB as the platform's heaps settle; 4 MiB leaves room for
-// that and is passed by one leaked object per cycle in the long form.
-// Leaked objects the program counts fail on their count, whatever their size.
-constexpr SIZE_T kWorkingSetToleranceBytes = 4 * 1024 * 1024;
+// engine's surfaces and the heap are counted nowhere else. Leaked objects the
+// program counts fail on their count, whatever their size; the tolerances
+// below are for what it does not count. Measured there:
+// - Restarts leave the working set exactly where it was (3 000 of them).
+//   One memory bitmap of the 8-pixel test pacer left behind per restart adds
+//   0.34 KiB (2 MiB over 6 000 restarts, 3.4 MiB over the long form's
+//   10 000), which 1 MiB catches.
+// - Dialogs move it by some hundred KiB either way as the platform's heaps
+//   settle, beyond what the platform itself keeps of every dialog it shows,
+//   which is measured apart (see BareDialogs) and allowed on top. The
+//   panels' pictures left behind add 5 MiB over 20 cycles, and a brush and a
+//   font left behind per cycle, with the previews' surfaces, about 10 KiB a
+//   cycle; 4 MiB catches either in the long form.
+constexpr SIZE_T kRestartToleranceBytes = 1024 * 1024;
+constexpr SIZE_T kDialogToleranceBytes = 4 * 1024 * 1024;
 
 SIZE_T WorkingSet() {
   PROCESS_MEMORY_COUNTERS counters{};
@@ -102,11 +113,14 @@ const char* InTurn(int cycle, const char* even, const char* odd) { return cycle 
 // polled, the rows drawn, values typed and previewed.
 struct Dialog {
   UINT command;
+  // The templates of the dialogs the command shows, in order.
+  std::vector<WORD> templates;
   std::vector<ScriptedWindows::Step> (*steps)(int cycle);
 };
 
 const Dialog kDialogs[] = {
     {command::kChangeShape,
+     {IDD_CHANGE_SHAPE},
      [](int) -> std::vector<ScriptedWindows::Step> {
        return {{"Change Shape", [](HWND dialog) {
                   UpdateWindow(dialog);
@@ -114,6 +128,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kOptions,
+     {IDD_OPTIONS},
      [](int) -> std::vector<ScriptedWindows::Step> {
        return {{"Options   ", [](HWND panel) {
                   const HWND link = GetDlgItem(panel, IDC_OPTIONS_CHANGE_RATE);
@@ -123,6 +138,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kGreeting,
+     {IDD_GREETING},
      [](int) -> std::vector<ScriptedWindows::Step> {
        return {{"Welcome to Halcyra anxiety rescue", [](HWND greeting) {
                   UpdateWindow(greeting);
@@ -130,6 +146,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kAbout,
+     {IDD_ABOUT},
      [](int) -> std::vector<ScriptedWindows::Step> {
        return {{"About Halcyra", [](HWND about) {
                   UpdateWindow(about);
@@ -137,6 +154,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kColorSetting,
+     {IDD_COLOR_SETTING},
      [](int) -> std::vector<ScriptedWindows::Step> {
        return {{"Color Setting", [](HWND warning) {
                   UpdateWindow(warning);
@@ -144,6 +162,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kChangeRate,
+     {IDD_CHANGE_RATE},
      [](int cycle) -> std::vector<ScriptedWindows::Step> {
        return {{"Change Rate", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_RATE_BOX, InTurn(cycle, "10", "6"));
@@ -152,6 +171,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kSpecialModes,
+     {IDD_SPECIAL_MODES},
      [](int cycle) -> std::vector<ScriptedWindows::Step> {
        return {{"Special Modes", [cycle](HWND dialog) {
                   Click(dialog, cycle % 2 == 0 ? IDC_MODES_EXTRA_CALMING : IDC_MODES_MORE_CALMING);
@@ -159,6 +179,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kSpecialModes,
+     {IDD_SPECIAL_MODES, IDD_YOUR_SPECIAL_MODE},
      [](int cycle) -> std::vector<ScriptedWindows::Step> {
        return {{"Special Modes",
                 [](HWND dialog) {
@@ -172,6 +193,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kYourSpecialMode,
+     {IDD_YOUR_SPECIAL_MODE},
      [](int cycle) -> std::vector<ScriptedWindows::Step> {
        return {{"Your Special Mode", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_YSM_PAUSE_IN_BOX, InTurn(cycle, "1.5", "0.5"));
@@ -180,6 +202,7 @@ const Dialog kDialogs[] = {
                 }}};
      }},
     {command::kChangeAppearance,
+     {IDD_CHANGE_APPEARANCE},
      [](int cycle) -> std::vector<ScriptedWindows::Step> {
        return {{"Change Appearance", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_APPEARANCE_OPACITY_BOX, InTurn(cycle, "30", "70"));
@@ -188,9 +211,61 @@ const Dialog kDialogs[] = {
      }},
 };
 
-// The figures of one soak, printed as a table and compared.
+// The same templates shown and closed by a bare dialog procedure, with none
+// of the program's code behind them: what the platform itself keeps of the
+// dialogs it shows. Wine keeps a few small blocks for the windows of every
+// dialog it has shown (83 blocks of 24 bytes for one round of the dialogs
+// below), which grows the working set by about 5 KiB a cycle that no
+// program can give back.
+class BareDialogs {
+ public:
+  // The working set's growth over that many rounds of the dialogs' templates.
+  static long long Growth(int cycles) {
+    ShowEachOnce();
+    const SIZE_T before = WorkingSet();
+    for (int cycle = 0; cycle < cycles; ++cycle) ShowEachOnce();
+    return static_cast<long long>(WorkingSet()) - static_cast<long long>(before);
+  }
+
+ private:
+  static constexpr UINT_PTR kShownPollTimer = 1;
+  static constexpr UINT kShownPollMs = 20;
+
+  static void ShowEachOnce() {
+    for (const Dialog& dialog : kDialogs)
+      for (WORD templateId : dialog.templates)
+        DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId), nullptr, &Procedure, 0);
+  }
+
+  // Closes the dialog once it is shown and drawn, as the soak's steps do.
+  static INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+      case WM_INITDIALOG:
+        SetTimer(dialog, kShownPollTimer, kShownPollMs, nullptr);
+        return TRUE;
+      case WM_TIMER:
+        if (wParam != kShownPollTimer || !IsWindowVisible(dialog)) return FALSE;
+        KillTimer(dialog, kShownPollTimer);
+        UpdateWindow(dialog);
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+      case WM_DESTROY:
+        // The panels' pictures, which the platform never frees, are given
+        // back as the program gives them back.
+        ReleaseBitmapStatics(dialog);
+        return FALSE;
+      default:
+        return FALSE;
+    }
+  }
+};
+
+// The figures of one soak, printed as a table and compared. The working set
+// may grow by the tolerance and by what the platform's own share of the work
+// was measured to be.
 void ReportAndCompare(const char* what, const Counts& before, const Counts& after, SIZE_T workingSetBefore,
-                      SIZE_T workingSetAfter, double seconds) {
+                      SIZE_T workingSetAfter, double seconds, SIZE_T tolerance,
+                      long long platformGrowth = 0) {
   std::printf("%s in %.1f s\n", what, seconds);
   for (int kind = 0; kind < static_cast<int>(fw::ObjectKind::kCount); ++kind) {
     std::printf("  %-15s %5ld before, %5ld after, at most %ld with a dialog open\n", kKindNames[kind],
@@ -199,7 +274,11 @@ void ReportAndCompare(const char* what, const Counts& before, const Counts& afte
   }
   std::printf("  working set     %zu KiB before, %zu KiB after\n", workingSetBefore / 1024,
               workingSetAfter / 1024);
-  EXPECT_LE(workingSetAfter, workingSetBefore + kWorkingSetToleranceBytes) << "the working set grew";
+  const SIZE_T platformShare = platformGrowth > 0 ? static_cast<SIZE_T>(platformGrowth) : 0;
+  if (platformGrowth != 0)
+    std::printf("  the platform's bare dialogs grew it by %lld KiB over as many cycles\n",
+                platformGrowth / 1024);
+  EXPECT_LE(workingSetAfter, workingSetBefore + platformShare + tolerance) << "the working set grew";
 }
 
 class SoakTest : public DialogFlowTest {
@@ -229,8 +308,16 @@ class SoakTest : public DialogFlowTest {
   }
 
   // One restart of the playing pacer by a rate, a pattern, an opacity or a
-  // scale, each the other of its two values from the last time.
+  // scale, each the other of its two values from the last time. What the
+  // platform queued for the window's hiding and showing is dispatched after
+  // it, as the program's message loop does between one apply and the next:
+  // left waiting, it grew the working set by 0.7 KiB a restart.
   void RestartOnce(int restart) {
+    Apply(restart);
+    DispatchWaitingMessages();
+  }
+
+  void Apply(int restart) {
     const bool even = (restart / 4) % 2 == 0;
     switch (restart % 4) {
       case 0:
@@ -261,16 +348,18 @@ double SecondsSince(Clock::time_point start) {
 TEST_F(SoakTest, EveryDialogOpenedAndClosedManyTimesGivesBackAllItMade) {
   // The first cycle fills the platform's own caches.
   ASSERT_TRUE(OneCycle(0));
+  const int cycles = FromEnvironment(kCyclesVariable, kDefaultCycles);
+  const long long platformGrowth = BareDialogs::Growth(cycles);
   const Counts before = Counts::Now();
   const SIZE_T workingSetBefore = WorkingSet();
   const Clock::time_point start = Clock::now();
-  const int cycles = FromEnvironment(kCyclesVariable, kDefaultCycles);
   for (int cycle = 1; cycle <= cycles; ++cycle) ASSERT_TRUE(OneCycle(cycle)) << "cycle " << cycle;
   const double seconds = SecondsSince(start);
 
   char what[64];
   std::snprintf(what, sizeof what, "%d cycles of %zu dialogs", cycles, std::size(kDialogs));
-  ReportAndCompare(what, before, Counts::Now(), workingSetBefore, WorkingSet(), seconds);
+  ReportAndCompare(what, before, Counts::Now(), workingSetBefore, WorkingSet(), seconds,
+                   kDialogToleranceBytes, platformGrowth);
   EXPECT_EQ(peak.values[static_cast<int>(fw::ObjectKind::kTimer)], 9) << "the Options panel's nine polls";
   EXPECT_TRUE(PacerIsVisible());
 }
@@ -288,7 +377,8 @@ TEST_F(SoakTest, ThePacerRestartedManyTimesGivesBackAllItMade) {
 
   char what[64];
   std::snprintf(what, sizeof what, "%d pacer restarts", restarts);
-  ReportAndCompare(what, before, Counts::Now(), workingSetBefore, WorkingSet(), seconds);
+  ReportAndCompare(what, before, Counts::Now(), workingSetBefore, WorkingSet(), seconds,
+                   kRestartToleranceBytes);
   EXPECT_EQ(shows.Hides(), restarts) << "each apply restarted the pacer once";
   EXPECT_TRUE(PacerIsVisible());
 }
