@@ -215,7 +215,7 @@ const Dialog kDialogs[] = {
 // of the program's code behind them: what the platform itself keeps of the
 // dialogs it shows. Wine keeps a few small blocks for the windows of every
 // dialog it has shown (83 blocks of 24 bytes for one round of the dialogs
-// below), which grows the working set by about 5 KiB a cycle that no
+// below), which grows the working set by about 8 KiB a cycle that no
 // program can give back.
 class BareDialogs {
  public:
