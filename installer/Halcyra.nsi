@@ -1,5 +1,5 @@
 ; The Windows installer, built by scripts/package.sh:
-;   makensis -DVERSION=3.0.5 -DDIST_DIR=... -DFILE_LIST=... -DICON=... -DOUT_FILE=... Halcyra.nsi
+;   makensis -DVERSION=X.Y.Z -DDIST_DIR=... -DFILE_LIST=... -DICON=... -DOUT_FILE=... Halcyra.nsi
 ; DIST_DIR holds the program as installed; FILE_LIST defines the macros that
 ; install and remove exactly the pacers shipped, so that pacers a user added
 ; and the settings files the program wrote beside them stay.
@@ -20,7 +20,8 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define VENDOR_KEY "SOFTWARE\${PUBLISHER}"
-!define SETTINGS_KEY "${VENDOR_KEY}\${PRODUCT} ${VERSION}"
+; The program's settings key keeps its name when the version moves on.
+!define SETTINGS_KEY "${VENDOR_KEY}\${PRODUCT} 3.0.5"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 
 Name "${PRODUCT} ${VERSION}"

@@ -1,6 +1,6 @@
 #include "YourSpecialModeRules.h"
 
-#include "BoxNumber.h"
+#include "NumberReader.h"
 #include "ValueText.h"
 
 namespace {

@@ -2,12 +2,13 @@
 
 #include "AboutIds.h"
 #include "ProductAddresses.h"
+#include "ProductVersion.h"
 #include "Scoped.h"
 
 namespace {
 
 constexpr COLORREF kTitleColour = RGB(55, 128, 204);
-constexpr char kVersionText[] = "Version 3.0.5";
+constexpr char kVersionText[] = HALCYRA_VERSION_LINE;
 constexpr LONG kTitleLargerBy = 10;
 constexpr LONG kTitleWeight = 600;
 constexpr char kTitleFace[] = "Times New Roman";

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ModeSet.h"
 #include "ValueText.h"
 
 // The texts under the settings key and how they turn into the values held in
@@ -38,20 +39,7 @@ inline constexpr int kDefaultPosX = 50;      // whole percent
 inline constexpr int kDefaultPosY = 100;
 inline constexpr int kDefaultScale = 100;
 inline constexpr bool kDefaultMaintainAspect = true;
-inline constexpr int kDefaultRate = 750;   // hundredths of a breath per minute
-inline constexpr int kDefaultShare = 500;  // tenths of a percent
-inline constexpr int kDefaultPause = 0;    // milliseconds
-
-// The inhale and exhale shares (tenths of a percent) and the pauses after the
-// inhale and after the exhale (milliseconds) of one special-mode set.
-struct ModeSet {
-  int inhale = kDefaultShare;
-  int exhale = kDefaultShare;
-  int pauseIn = kDefaultPause;
-  int pauseEx = kDefaultPause;
-
-  bool operator==(const ModeSet&) const = default;
-};
+inline constexpr int kDefaultRate = 750;  // hundredths of a breath per minute
 
 // Texts as they are written. The rate, pause, share and whole-number texts
 // are the dialogs' own (ValueText.h), so that the store writes a value as its

@@ -1,4 +1,4 @@
-#include "BoxNumber.h"
+#include "NumberReader.h"
 
 #include <cstdlib>
 #include <string>

@@ -6,6 +6,9 @@ namespace {
 
 constexpr char kSoftwareKey[] = "SOFTWARE";
 constexpr char kVendorKey[] = "Stillwave";
+// The key's name carries the version the settings were first kept under. It
+// stays as it is when the program's version moves on, or every upgrade would
+// start from first-run defaults.
 constexpr char kProductKey[] = "Halcyra 3.0.5";
 constexpr char kProductKeyPath[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5";
 

@@ -1,4 +1,4 @@
-#include "breathing/BoxNumber.h"
+#include "NumberReader.h"
 
 #include <gtest/gtest.h>
 
