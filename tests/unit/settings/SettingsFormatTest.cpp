@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"share", ReadShare, "-3", -30}, ReadCase{"share", ReadShare, "", kDefaultShare},
         ReadCase{"share", ReadShare, "99999999999", INT_MAX}, ReadCase{"percent", ReadPosX, " +75%", 75},
         ReadCase{"percent", ReadPosX, "-20", -20}, ReadCase{"percent", ReadPosX, "1e3", 1},
-        ReadCase{"percent", ReadPosX, "", kDefaultPosX}),
+        ReadCase{"percent", ReadPosX, "", kDefaultPosX},
+        // The store reads numbers as the boxes do: words and hexadecimal are no number.
+        ReadCase{"rate", ReadRate, "inf", kDefaultRate}, ReadCase{"pause", ReadPause, "0x10", 0},
+        ReadCase{"opacity", ReadOpacity, "infinity", 0}),
     [](const ::testing::TestParamInfo<ReadCase>& testCase) {
       return std::string(testCase.param.reader) + "_" + std::to_string(testCase.index);
     });
