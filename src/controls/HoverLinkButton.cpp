@@ -20,7 +20,7 @@ void CHoverLinkButton::SetHoverLink(const std::string& caption) {
   // A second set-up restarts the same timer: still one.
   const bool alreadyPolling = timerId_ != 0;
   timerId_ = SetTimer(control, kPollTimerId, kPollMs, nullptr);
-  if (timerId_ != 0 && !alreadyPolling) fw::LiveObjects::Made(fw::ObjectKind::kTimer);
+  if (timerId_ != 0 && !alreadyPolling) fw::OwnershipHook::Made(fw::ObjectKind::kTimer);
 }
 
 void CHoverLinkButton::DrawItem(const DRAWITEMSTRUCT&) { DrawCaption(normalColour_); }
@@ -57,5 +57,5 @@ void CHoverLinkButton::OnDestroy() {
   if (timerId_ == 0) return;
   KillTimer(GetSafeHwnd(), timerId_);
   timerId_ = 0;
-  fw::LiveObjects::Freed(fw::ObjectKind::kTimer);
+  fw::OwnershipHook::Freed(fw::ObjectKind::kTimer);
 }

@@ -1,10 +1,9 @@
 #include <windows.h>
 
 #include "EngineUtil.h"
+#include "Scoped.h"
 
 namespace {
-HANDLE AsHandle(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
-
 struct OpenParameters {
   DWORD access;
   DWORD disposition;
@@ -32,9 +31,16 @@ bool ParametersFor(int mode, OpenParameters& out) {
 }
 }  // namespace
 
-CDiskFile::~CDiskFile() { Close(); }
+struct CDiskFile::OpenFile {
+  explicit OpenFile(HANDLE file) : handle(file) {}
 
-bool CDiskFile::IsOpen() const { return handle_ != kInvalidHandle; }
+  fw::ScopedHandle handle;
+};
+
+CDiskFile::CDiskFile() = default;
+CDiskFile::~CDiskFile() = default;
+
+bool CDiskFile::IsOpen() const { return file_ != nullptr; }
 
 int CDiskFile::Open(const char* path, int mode) {
   OpenParameters parameters{};
@@ -42,40 +48,36 @@ int CDiskFile::Open(const char* path, int mode) {
     const HANDLE file = CreateFileA(path, parameters.access, 0, nullptr, parameters.disposition,
                                     FILE_ATTRIBUTE_NORMAL | parameters.hint, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
-      handle_ = reinterpret_cast<intptr_t>(file);
+      file_ = std::make_unique<OpenFile>(file);
       if (parameters.append) SetFilePointer(file, 0, nullptr, FILE_END);
     }
   }
   return IsOpen() ? engine_result::kDone : engine_result::kFileError;
 }
 
-void CDiskFile::Close() {
-  if (!IsOpen()) return;
-  CloseHandle(AsHandle(handle_));
-  handle_ = kInvalidHandle;
-}
+void CDiskFile::Close() { file_.reset(); }
 
 uint32_t CDiskFile::Read(void* buffer, uint32_t n) {
   if (!IsOpen()) return 0;
   DWORD read = 0;
-  if (!ReadFile(AsHandle(handle_), buffer, n, &read, nullptr)) return 0;
+  if (!ReadFile(file_->handle.Get(), buffer, n, &read, nullptr)) return 0;
   return read;
 }
 
 int CDiskFile::Write(const void* buffer, uint32_t n) {
   if (!IsOpen()) return engine_result::kFileNotOpen;
   DWORD written = 0;
-  if (!WriteFile(AsHandle(handle_), buffer, n, &written, nullptr) || written != n)
+  if (!WriteFile(file_->handle.Get(), buffer, n, &written, nullptr) || written != n)
     return engine_result::kFileError;
   return engine_result::kDone;
 }
 
-uint32_t CDiskFile::Size() { return IsOpen() ? GetFileSize(AsHandle(handle_), nullptr) : 0; }
+uint32_t CDiskFile::Size() { return IsOpen() ? GetFileSize(file_->handle.Get(), nullptr) : 0; }
 
 uint32_t CDiskFile::Tell() {
-  return IsOpen() ? SetFilePointer(AsHandle(handle_), 0, nullptr, FILE_CURRENT) : 0;
+  return IsOpen() ? SetFilePointer(file_->handle.Get(), 0, nullptr, FILE_CURRENT) : 0;
 }
 
 void CDiskFile::Seek(int32_t distance, int origin) {
-  if (IsOpen()) SetFilePointer(AsHandle(handle_), distance, nullptr, static_cast<DWORD>(origin));
+  if (IsOpen()) SetFilePointer(file_->handle.Get(), distance, nullptr, static_cast<DWORD>(origin));
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "EngineResult.h"
 
@@ -81,7 +82,7 @@ class CDiskFile : public CStream {
  public:
   enum Mode : int { kRead = 0, kAppend = 1, kWriteNew = 2, kReadWrite = 3 };
 
-  CDiskFile() = default;
+  CDiskFile();
   ~CDiskFile() override;
 
   // 1 when a file is open afterwards, else 6.
@@ -96,7 +97,8 @@ class CDiskFile : public CStream {
   void Seek(int32_t distance, int origin) override;
 
  private:
-  // The platform's file handle, kept opaque so this header stays portable.
-  intptr_t handle_ = kInvalidHandle;
-  static constexpr intptr_t kInvalidHandle = -1;
+  // The platform's open file, defined by each platform's source so that this
+  // header stays portable; none while closed.
+  struct OpenFile;
+  std::unique_ptr<OpenFile> file_;
 };

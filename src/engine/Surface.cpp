@@ -2,30 +2,22 @@
 
 #include "EngineResult.h"
 
-CSurface::~CSurface() { CSurface::Release(); }
-
 int CSurface::Create(int width, int height) {
   Release();
-  memoryDC_ = CreateCompatibleDC(nullptr);
-  if (memoryDC_ == nullptr) return engine_result::kFailed;
-  bitmap_ = CreateBitmap(width, height, 1, 32, nullptr);
-  if (bitmap_ == nullptr) {
-    DeleteDC(memoryDC_);
-    memoryDC_ = nullptr;
+  memoryDC_.Reset(CreateCompatibleDC(nullptr));
+  if (!memoryDC_) return engine_result::kFailed;
+  bitmap_.Reset(CreateBitmap(width, height, 1, 32, nullptr));
+  if (!bitmap_) {
+    memoryDC_.Reset();
     return engine_result::kFailed;
   }
-  previousObject_ = SelectObject(memoryDC_, bitmap_);
+  selection_.emplace(memoryDC_.Get(), bitmap_.Get());
   return engine_result::kDone;
 }
 
 void CSurface::Release() {
-  if (memoryDC_ != nullptr) {
-    // The bitmap must leave the DC before either can be deleted.
-    SelectObject(memoryDC_, previousObject_);
-    DeleteDC(memoryDC_);
-    memoryDC_ = nullptr;
-    previousObject_ = nullptr;
-  }
-  if (bitmap_ != nullptr) DeleteObject(bitmap_);
-  bitmap_ = nullptr;
+  // The bitmap must leave the DC before either can be deleted.
+  selection_.reset();
+  memoryDC_.Reset();
+  bitmap_.Reset();
 }

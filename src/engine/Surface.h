@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "Scoped.h"
+
 // A memory device context compatible with the screen, with one 32-bit bitmap
 // selected into it. Owns both; Release() gives them back.
 class CSurface {
  public:
   CSurface() = default;
-  virtual ~CSurface();
+  virtual ~CSurface() = default;
   CSurface(const CSurface&) = delete;
   CSurface& operator=(const CSurface&) = delete;
 
@@ -19,11 +23,13 @@ class CSurface {
   virtual void Release();
 
   // None while released.
-  HDC MemoryDC() const { return memoryDC_; }
-  HBITMAP Bitmap() const { return bitmap_; }
+  HDC MemoryDC() const { return memoryDC_.Get(); }
+  HBITMAP Bitmap() const { return bitmap_.Get(); }
 
  private:
-  HDC memoryDC_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previousObject_ = nullptr;
+  // Destroyed from the last: the bitmap leaves the DC, the DC goes, then the
+  // bitmap.
+  fw::ScopedBitmap bitmap_;
+  fw::ScopedMemoryDC memoryDC_;
+  std::optional<fw::ScopedSelectObject> selection_;
 };

@@ -131,7 +131,7 @@ INT_PTR CALLBACK CDialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wPara
     self = reinterpret_cast<CDialog*>(lParam);
     SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
     self->hwnd_ = hwnd;
-    LiveObjects::Made(ObjectKind::kWindow);
+    OwnershipHook::Made(ObjectKind::kWindow);
   } else {
     self = reinterpret_cast<CDialog*>(GetWindowLongPtrA(hwnd, DWLP_USER));
   }
@@ -140,7 +140,7 @@ INT_PTR CALLBACK CDialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wPara
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrA(hwnd, DWLP_USER, 0);
     self->hwnd_ = nullptr;
-    LiveObjects::Freed(ObjectKind::kWindow);
+    OwnershipHook::Freed(ObjectKind::kWindow);
   }
   return result;
 }

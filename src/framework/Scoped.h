@@ -21,19 +21,24 @@ enum class ObjectKind {
   kCount
 };
 
-// How many objects of each kind the program holds now. The platform's own
-// counters (GDI objects, handles) read 0 under Wine, so the owners count
-// what they take and give back, and a soak test reads the difference.
-class LiveObjects {
+// Where the owners report each object they take and give back. The program
+// installs no listener, so for it a report costs one test of a null pointer;
+// a test that looks for leaks listens, since the platform's own counters (GDI
+// objects, handles) read 0 under Wine.
+class OwnershipHook {
  public:
-  static void Made(ObjectKind kind) { ++counts_[Index(kind)]; }
-  static void Freed(ObjectKind kind) { --counts_[Index(kind)]; }
-  [[nodiscard]] static long Count(ObjectKind kind) { return counts_[Index(kind)]; }
+  using Listener = void (*)(ObjectKind kind, int change);
+
+  static void Listen(Listener listener) { listener_ = listener; }
+  static void Made(ObjectKind kind) { Report(kind, 1); }
+  static void Freed(ObjectKind kind) { Report(kind, -1); }
 
  private:
-  static constexpr int Index(ObjectKind kind) { return static_cast<int>(kind); }
+  static void Report(ObjectKind kind, int change) {
+    if (listener_ != nullptr) listener_(kind, change);
+  }
   // One user-interface thread: no lock is needed.
-  static inline long counts_[static_cast<int>(ObjectKind::kCount)] = {};
+  static inline Listener listener_ = nullptr;
 };
 
 // Owns one handle and gives it back with Traits::Close on scope exit or on
@@ -52,10 +57,10 @@ class ScopedOwner {
   void Reset(Handle handle = nullptr) {
     if (Owns(handle_)) {
       Traits::Close(handle_);
-      LiveObjects::Freed(Traits::kKind);
+      OwnershipHook::Freed(Traits::kKind);
     }
     handle_ = handle;
-    if (Owns(handle_)) LiveObjects::Made(Traits::kKind);
+    if (Owns(handle_)) OwnershipHook::Made(Traits::kKind);
   }
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }

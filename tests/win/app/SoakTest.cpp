@@ -18,6 +18,7 @@
 #include "CommandIds.h"
 #include "FlowTestSupport.h"
 #include "GreetingIds.h"
+#include "LiveObjectCount.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
 #include "PanelPicture.h"
@@ -70,7 +71,7 @@ struct Counts {
   static Counts Now() {
     Counts counts;
     for (int kind = 0; kind < static_cast<int>(fw::ObjectKind::kCount); ++kind)
-      counts.values[kind] = fw::LiveObjects::Count(static_cast<fw::ObjectKind>(kind));
+      counts.values[kind] = CLiveObjectCount::Of(static_cast<fw::ObjectKind>(kind));
     return counts;
   }
 };

@@ -6,6 +6,7 @@
 
 #include "ChangeShapeDlg.h"
 #include "ChangeShapeIds.h"
+#include "LiveObjectCount.h"
 #include "PacerTestFolder.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
@@ -66,7 +67,7 @@ TEST_F(ChangeShapeTest, ListsEveryThumbnailInDirectoryOrderAndBadPicturesShowThe
   dialog.SetFolder(folder.Path());
 
   const std::vector<std::string> expectedOrder = ThumbnailsInSearchOrder(folder);
-  const long bitmaps = fw::LiveObjects::Count(fw::ObjectKind::kBitmap);
+  const long bitmaps = CLiveObjectCount::Of(fw::ObjectKind::kBitmap);
   const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND window) {
     const std::vector<const ThumbnailItem*> rows = RowsOf(window);
     ASSERT_EQ(rows.size(), expectedOrder.size());
@@ -87,12 +88,12 @@ TEST_F(ChangeShapeTest, ListsEveryThumbnailInDirectoryOrderAndBadPicturesShowThe
         EXPECT_EQ(rows[i]->pictureWidth + rows[i]->pictureHeight, 0);
       }
     }
-    EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kBitmap), bitmaps + 3);
+    EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kBitmap), bitmaps + 3);
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_TRUE(dialog.GetPacerPath().empty());
-  EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kBitmap), bitmaps) << "the rows went with the list";
+  EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kBitmap), bitmaps) << "the rows went with the list";
 }
 
 TEST_F(ChangeShapeTest, ARowIsDrawnWhereItsCellPutsItAndTheHighlightLeavesThePicture) {

@@ -15,6 +15,7 @@
 #include "DisplayDepth.h"
 #include "GreetingDlg.h"
 #include "GreetingIds.h"
+#include "LiveObjectCount.h"
 #include "OptionsDlg.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
@@ -92,7 +93,7 @@ constexpr OptionsLink kOptionsLinks[] = {
 
 TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePanelStaysOpen) {
   COptionsDlg panel;
-  const long timers = fw::LiveObjects::Count(fw::ObjectKind::kTimer);
+  const long timers = CLiveObjectCount::Of(fw::ObjectKind::kTimer);
   HGDIOBJ banner = nullptr;
   const INT_PTR result = ScriptedRun::Run(panel, [&](HWND window) {
     banner = reinterpret_cast<HGDIOBJ>(
@@ -115,7 +116,7 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
     const int centredTop = (desktop.top + desktop.bottom) / 2 - (own.bottom - own.top) / 2;
     EXPECT_EQ(own.left - centredLeft, AtPrefixDpi(40));
     EXPECT_EQ(own.top - centredTop, AtPrefixDpi(40));
-    EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers + 9) << "one poll per link";
+    EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kTimer), timers + 9) << "one poll per link";
 
     const LONG height = DialogFontHeight(window);
     for (const OptionsLink& link : kOptionsLinks) {
@@ -152,7 +153,7 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(app.commands.size(), std::size(kOptionsLinks)) << "Close sends the application nothing";
-  EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers) << "the polls stopped with their links";
+  EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kTimer), timers) << "the polls stopped with their links";
   EXPECT_EQ(GetObjectType(banner), 0u) << "the picture the static loaded went with the panel";
 }
 
@@ -249,9 +250,9 @@ TEST_F(PanelDialogTest, AHoverLinkTurnsRedOnAMoveAndBlueAtThePollAfterThePointer
     EXPECT_EQ(inkColour(), CHoverLinkButton::kNormalColour);
 
     // A second set-up keeps one timer with the same id.
-    const long timers = fw::LiveObjects::Count(fw::ObjectKind::kTimer);
+    const long timers = CLiveObjectCount::Of(fw::ObjectKind::kTimer);
     link->SetHoverLink("Change rate");
-    EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers);
+    EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kTimer), timers);
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
