@@ -141,7 +141,8 @@ void CAnimWnd::Stop() {
 
 void CAnimWnd::Pause() {
   paused_ = true;
-  KillTimer(Handle(), kPhaseTimerId);
+  // Without a window the id would name a timer of the thread.
+  if (Handle() != nullptr) KillTimer(Handle(), kPhaseTimerId);
 }
 
 void CAnimWnd::Resume() {
