@@ -115,8 +115,8 @@ LRESULT CMainFrame::OnPowerBroadcast(WPARAM event, LPARAM setting) {
     case PBT_APMSUSPEND:
       NoteUnseen(UnseenReason::kSuspended, true);
       break;
-    // Every resume is reported as automatic; one the user started is also
-    // reported as such.
+    // Every resume is reported as automatic; one with the user there is
+    // reported a second time, as a resume from suspend.
     case PBT_APMRESUMEAUTOMATIC:
     case PBT_APMRESUMESUSPEND:
       NoteUnseen(UnseenReason::kSuspended, false);
