@@ -68,7 +68,7 @@ void CHalcyraApp::DerivePaths() {
 bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
 
 bool CHalcyraApp::CreateMainFrame() {
-  mainFrame_ = std::make_unique<CMainFrame>();
+  mainFrame_ = std::make_unique<CMainFrame>(*this);
   if (!mainFrame_->Create()) return false;
   SetMainWnd(mainFrame_.get());
   return true;

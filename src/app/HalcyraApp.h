@@ -5,6 +5,7 @@
 
 #include "AnimWnd.h"
 #include "Animation.h"
+#include "DesktopSight.h"
 #include "OleSession.h"
 #include "SettingsFormat.h"
 #include "WinApp.h"
@@ -17,7 +18,7 @@ class CYourSpecialModeDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
-class CHalcyraApp : public fw::CWinApp {
+class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
@@ -67,6 +68,10 @@ class CHalcyraApp : public fw::CWinApp {
   void RestartPacer();
   // Shutdown's stop: the pacer window stops and the animation is dropped.
   void StopPacerAtExit();
+  // While nobody can see the desktop the pacer's ticks wait; they go on from
+  // the frame shown once it is seen again. Nothing is stored.
+  void OnDesktopUnseen() override;
+  void OnDesktopSeen() override;
   // What follows the choice in Change Shape: the chosen pacer becomes the
   // current one and, while a pacer plays, plays in its place.
   void SwitchToPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath);

@@ -126,6 +126,10 @@ void CHalcyraApp::StopPacerAtExit() {
   animation.Unload();
 }
 
+void CHalcyraApp::OnDesktopUnseen() { animWnd.Pause(); }
+
+void CHalcyraApp::OnDesktopSeen() { animWnd.Resume(); }
+
 void CHalcyraApp::RestartPacer() {
   // Playing starts over from the animation's position, which Play's first
   // drawing steps on; putting it back continues the motion without a jump.

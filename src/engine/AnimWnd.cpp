@@ -125,7 +125,8 @@ int CAnimWnd::Play(CAnimation* animation) {
   // shown (Wine drops it), so the first tick presents the whole window again.
   showsBackBuffer_ = false;
   phaseIntervalMs_ = phase_.Start(timing_);
-  SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_));
+  // A restart or a preview while nobody sees the desktop waits for Resume.
+  if (!paused_) StartPhaseTimer();
   return engine_result::kDone;
 }
 
@@ -136,6 +137,33 @@ void CAnimWnd::Stop() {
   Release();
   showsBackBuffer_ = false;
   timing_.ClearFrameIntervals();
+}
+
+void CAnimWnd::Pause() {
+  paused_ = true;
+  // Without a window the id would name a timer of the thread.
+  if (Handle() != nullptr) KillTimer(Handle(), kPhaseTimerId);
+}
+
+void CAnimWnd::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (animation_ != nullptr) StartPhaseTimer();
+}
+
+void CAnimWnd::FollowWorkArea() {
+  if (animation_ == nullptr) return;
+  const RECT area = CurrentWorkArea();
+  int width = 0;
+  int height = 0;
+  const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
+  const SIZE size = {width, height};
+  // Moved without WM_WINDOWPOSCHANGING, so that this move does not become
+  // the percentages: a place held against the edge keeps its own.
+  SetWindowPos(Handle(), nullptr, position.x, position.y, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
+  animation_->DrawFrameAgain(MemoryDC(), size);
+  PresentBackBuffer(position, size, !IsClickThrough());
 }
 
 void CAnimWnd::Present() {
@@ -188,10 +216,20 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       // Everywhere is the caption, so pressing on a grabbable window drags it.
       return HTCAPTION;
     case WM_TIMER:
-      if (wParam == kPhaseTimerId) {
+      // A tick queued before the pause finds the pacer waiting.
+      if (wParam == kPhaseTimerId && !paused_) {
         Present();
         StepPhase();
       }
+      break;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) FollowWorkArea();
+      break;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+      // The window keeps its own size in pixels; the suggested rectangle of
+      // a change of DPI is not taken.
+      FollowWorkArea();
       break;
     case WM_HOTKEY:
       if (IsClickThrough())
@@ -244,6 +282,8 @@ void CAnimWnd::StepPhase() {
   SetPhaseTimer(deadline_.Next(clock_(), phaseIntervalMs_));
 }
 
+void CAnimWnd::StartPhaseTimer() { SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_)); }
+
 void CAnimWnd::SetPhaseTimer(uint32_t intervalMs) {
   timerIntervalMs_ = intervalMs;
   SetTimer(Handle(), kPhaseTimerId, intervalMs, nullptr);
@@ -265,6 +305,10 @@ bool CAnimWnd::ShowsLastPresent(POINT position, SIZE size, bool dragBorder) cons
 
 void CAnimWnd::PresentWhole(POINT position, SIZE size, bool dragBorder) {
   animation_->DrawNextFrame(MemoryDC(), size);
+  PresentBackBuffer(position, size, dragBorder);
+}
+
+void CAnimWnd::PresentBackBuffer(POINT position, SIZE size, bool dragBorder) {
   if (dragBorder) DrawDragBorder(size.cx, size.cy);
   POINT source = {0, 0};
   BLENDFUNCTION blend = {AC_SRC_OVER, 0, opacity_, AC_SRC_ALPHA};

@@ -59,6 +59,17 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // Hides the window, stops its timer, lets go of the animation and the back
   // buffer. The breathing phase is kept.
   void Stop();
+  // While nobody can see the desktop the timer stops, and Play does not start
+  // it. Resume starts it again, from the frame shown and in the phase it was
+  // in, with its deadlines counted afresh: no burst of ticks catches up.
+  // Neither plays nor stops the pacer.
+  void Pause();
+  void Resume();
+  bool IsPaused() const { return paused_; }
+  // Places the window at once at its percentages in the current work area,
+  // showing the frame it shows, when the work area or the display changed.
+  // The percentages, the frame position and the timer stay as they are.
+  void FollowWorkArea();
   // One tick's drawing: the window placed from its percentages, showing the
   // animation's next frame. While the window stays where and as it is, with
   // the same opacity and no drag border, only the pixels the frame changes
@@ -93,8 +104,13 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // this place, size and opacity, without the drag border, and is to keep it.
   bool ShowsLastPresent(POINT position, SIZE size, bool dragBorder) const;
   void PresentWhole(POINT position, SIZE size, bool dragBorder);
+  // The back buffer to the window at this place and size, with the drag
+  // border when asked for.
+  void PresentBackBuffer(POINT position, SIZE size, bool dragBorder);
   void PresentChanges(POINT position, SIZE size);
   void StepPhase();
+  // The phase's interval from now, the deadlines counted from here.
+  void StartPhaseTimer();
   void SetPhaseTimer(uint32_t intervalMs);
   void DrawDragBorder(int width, int height);
 
@@ -111,6 +127,7 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // The phase's interval, which each tick's deadline moves on by.
   uint32_t phaseIntervalMs_ = 0;
   uint32_t timerIntervalMs_ = 0;
+  bool paused_ = false;
   // What the last present left on screen: whether it is the back buffer
   // presented whole and then in its changes, where and at which opacity.
   bool showsBackBuffer_ = false;

@@ -52,6 +52,11 @@ RECT CAnimation::DrawNextFrameChanges(HDC target, SIZE size) {
   return {onTarget.left, onTarget.top, onTarget.right, onTarget.bottom};
 }
 
+void CAnimation::DrawFrameAgain(HDC target, SIZE size) {
+  // The surface still holds the frame drawn last.
+  if (MemoryDC() != nullptr) StretchOnto(target, size);
+}
+
 bool CAnimation::Upload() {
   if (Bitmap() == nullptr) return false;
   SetBitmapBits(Bitmap(), pacer_.FrameBufferBytes(), pacer_.FrameBuffer());

@@ -36,6 +36,9 @@ class CAnimation : public CSurface {
   // when the frame is the same (or none was drawn). It leaves target without a
   // clip region.
   RECT DrawNextFrameChanges(HDC target, SIZE size);
+  // Draws the frame drawn last onto target again, stretched to size; the
+  // frame position does not step.
+  void DrawFrameAgain(HDC target, SIZE size);
 
   uint32_t Width() const { return pacer_.Width(); }
   uint32_t Height() const { return pacer_.Height(); }

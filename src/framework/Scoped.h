@@ -3,8 +3,8 @@
 #include <windows.h>
 
 // Non-copyable owners of the handles the program creates. Raw DeleteObject,
-// DeleteDC, DestroyIcon, DestroyMenu, CloseHandle, FindClose and ReleaseDC
-// appear only here.
+// DeleteDC, DestroyIcon, DestroyMenu, CloseHandle, FindClose, ReleaseDC,
+// FreeLibrary and UnregisterPowerSettingNotification appear only here.
 namespace fw {
 
 // The kinds of object the program makes and must give back.
@@ -18,6 +18,8 @@ enum class ObjectKind {
   kKernelHandle,
   kTimer,
   kWindow,
+  kLibrary,
+  kPowerNotification,
   kCount
 };
 
@@ -103,6 +105,15 @@ struct MenuTraits : NullOnFailure<HMENU, ObjectKind::kMenu> {
   static void Close(Handle menu) { DestroyMenu(menu); }
 };
 
+struct LibraryTraits : NullOnFailure<HMODULE, ObjectKind::kLibrary> {
+  static void Close(Handle library) { FreeLibrary(library); }
+};
+
+// A registration for a power setting's notifications.
+struct PowerNotificationTraits : NullOnFailure<HPOWERNOTIFY, ObjectKind::kPowerNotification> {
+  static void Close(Handle registration) { UnregisterPowerSettingNotification(registration); }
+};
+
 // Kernel objects (process, thread, file) whose creators answer
 // INVALID_HANDLE_VALUE or none on failure.
 struct KernelHandleTraits {
@@ -120,6 +131,9 @@ using ScopedMemoryDC = ScopedOwner<MemoryDCTraits>;
 using ScopedIcon = ScopedOwner<IconTraits>;
 using ScopedMenu = ScopedOwner<MenuTraits>;
 using ScopedHandle = ScopedOwner<KernelHandleTraits>;
+// A library loaded with LoadLibraryExW.
+using ScopedLibrary = ScopedOwner<LibraryTraits>;
+using ScopedPowerNotification = ScopedOwner<PowerNotificationTraits>;
 
 // A window's device context from GetDC, released on scope exit.
 class ScopedGetDC {

@@ -1,5 +1,7 @@
 #include "MainFrame.h"
 
+#include <cstring>
+
 #include "AppTitles.h"
 #include "CommandIds.h"
 #include "Scoped.h"
@@ -11,6 +13,8 @@ constexpr char kMainFrameClass[] = "HalcyraMainFrame";
 constexpr char kOptionsPanelCaption[] = "Options   ";
 // The tray menu opens this far above the pointer.
 constexpr int kMenuLift = 10;
+// What a shell broadcasts once its taskbar is there, after a restart too.
+constexpr char kTaskbarCreatedMessage[] = "TaskbarCreated";
 }  // namespace
 
 bool CMainFrame::Create() {
@@ -19,16 +23,35 @@ bool CMainFrame::Create() {
   ShowWindow(frame, SW_HIDE);
   UpdateWindow(frame);
   SetWindowTextA(frame, kMainFrameTitle);
+  taskbarCreatedMessage_ = RegisterWindowMessageA(kTaskbarCreatedMessage);
+  // A program started with more rights than the shell would otherwise never
+  // hear the shell's broadcast.
+  if (taskbarCreatedMessage_ != 0)
+    ChangeWindowMessageFilterEx(frame, taskbarCreatedMessage_, MSGFLT_ALLOW, nullptr);
+  sessionNotification_ = std::make_unique<CSessionNotification>(frame);
+  // The current state arrives at once, and then each change.
+  displayStateNotification_.Reset(
+      RegisterPowerSettingNotification(frame, &GUID_CONSOLE_DISPLAY_STATE, DEVICE_NOTIFY_WINDOW_HANDLE));
   return true;
 }
 
-void CMainFrame::AddTrayIcon() const { trayIcon_.Add(GetSafeHwnd()); }
+void CMainFrame::AddTrayIcon() { trayIcon_.Add(GetSafeHwnd()); }
 
-void CMainFrame::RemoveTrayIcon() const { CTrayIcon::Remove(GetSafeHwnd()); }
+void CMainFrame::RemoveTrayIcon() { trayIcon_.Remove(GetSafeHwnd()); }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRAYNOTIFY) return OnTrayNotify(wParam, lParam);
+  if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) return OnTaskbarCreated();
+  if (message == WM_WTSSESSION_CHANGE) return OnSessionChange(wParam);
+  if (message == WM_POWERBROADCAST) return OnPowerBroadcast(wParam, lParam);
   return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMainFrame::OnDestroy() {
+  // Both registrations go while the window still exists.
+  sessionNotification_.reset();
+  displayStateNotification_.Reset();
+  CFrameWnd::OnDestroy();
 }
 
 LRESULT CMainFrame::OnTrayNotify(WPARAM /*iconId*/, LPARAM mouseMessage) {
@@ -74,4 +97,51 @@ void CMainFrame::FocusOrOpenOptions() {
   }
   // Posted, so the tray's notification returns before the panel's modal loop runs.
   PostMessageA(frame, WM_COMMAND, command::kOptions, 0);
+}
+
+LRESULT CMainFrame::OnTaskbarCreated() {
+  trayIcon_.AddAgainAfterShellRestart(GetSafeHwnd());
+  return 0;
+}
+
+LRESULT CMainFrame::OnSessionChange(WPARAM event) {
+  if (event == WTS_SESSION_LOCK) NoteUnseen(UnseenReason::kSessionLocked, true);
+  if (event == WTS_SESSION_UNLOCK) NoteUnseen(UnseenReason::kSessionLocked, false);
+  return 0;
+}
+
+LRESULT CMainFrame::OnPowerBroadcast(WPARAM event, LPARAM setting) {
+  switch (event) {
+    case PBT_APMSUSPEND:
+      NoteUnseen(UnseenReason::kSuspended, true);
+      break;
+    // Every resume is reported as automatic; one with the user there is
+    // reported a second time, as a resume from suspend.
+    case PBT_APMRESUMEAUTOMATIC:
+    case PBT_APMRESUMESUSPEND:
+      NoteUnseen(UnseenReason::kSuspended, false);
+      break;
+    case PBT_POWERSETTINGCHANGE: {
+      const auto* change = reinterpret_cast<const POWERBROADCAST_SETTING*>(setting);
+      if (change == nullptr || change->PowerSetting != GUID_CONSOLE_DISPLAY_STATE ||
+          change->DataLength < sizeof(DWORD))
+        break;
+      DWORD state = 0;
+      std::memcpy(&state, change->Data, sizeof state);
+      // A dimmed display still shows the pacer.
+      NoteUnseen(UnseenReason::kDisplayOff, state == PowerMonitorOff);
+      break;
+    }
+    default:
+      break;
+  }
+  return TRUE;
+}
+
+void CMainFrame::NoteUnseen(UnseenReason reason, bool holds) {
+  if (!desktopSight_.Note(reason, holds)) return;
+  if (desktopSight_.IsSeen())
+    desktopListener_.OnDesktopSeen();
+  else
+    desktopListener_.OnDesktopUnseen();
 }

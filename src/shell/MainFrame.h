@@ -1,21 +1,31 @@
 #pragma once
 
+#include <memory>
+
+#include "DesktopSight.h"
 #include "FrameWnd.h"
+#include "Scoped.h"
+#include "SessionNotification.h"
 #include "TrayIcon.h"
 
 // The hidden main window: target of every command, carrier of the title by
 // which a second copy of the program finds this one, and owner of the tray
-// icon, whose mouse events it receives.
+// icon, whose mouse events it receives. It also hears when the shell starts
+// again, and when the session locks, the display sleeps or the machine
+// suspends, which it tells desktopListener.
 class CMainFrame : public fw::CFrameWnd {
  public:
+  explicit CMainFrame(CDesktopSightListener& desktopListener) : desktopListener_(desktopListener) {}
+
   // Creates the frame hidden at 0, 0 with size 0 x 0, titled kMainFrameTitle.
   [[nodiscard]] bool Create();
 
-  void AddTrayIcon() const;
-  void RemoveTrayIcon() const;
+  void AddTrayIcon();
+  void RemoveTrayIcon();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnDestroy() override;
 
  private:
   // mouseMessage is what happened over the icon; the icon id is not needed.
@@ -23,5 +33,16 @@ class CMainFrame : public fw::CFrameWnd {
   void ShowTrayMenu();
   void FocusOrOpenOptions();
 
+  LRESULT OnTaskbarCreated();
+  LRESULT OnSessionChange(WPARAM event);
+  LRESULT OnPowerBroadcast(WPARAM event, LPARAM setting);
+  void NoteUnseen(UnseenReason reason, bool holds);
+
   CTrayIcon trayIcon_;
+  CDesktopSightListener& desktopListener_;
+  CDesktopSight desktopSight_;
+  // The message a shell broadcasts when it starts; 0 until registered.
+  UINT taskbarCreatedMessage_ = 0;
+  std::unique_ptr<CSessionNotification> sessionNotification_;
+  fw::ScopedPowerNotification displayStateNotification_;
 };

@@ -7,14 +7,24 @@ CTrayIcon::CTrayIcon()
                                            IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR))) {}
 
-void CTrayIcon::Add(HWND owner) const {
-  NOTIFYICONDATAA record = AddRecord(owner);
-  Shell_NotifyIconA(NIM_ADD, &record);
+void CTrayIcon::Add(HWND owner) {
+  wanted_ = true;
+  AddRecordToShell(owner);
 }
 
 void CTrayIcon::Remove(HWND owner) {
+  wanted_ = false;
   NOTIFYICONDATAA record = IdentityRecord(owner);
   Shell_NotifyIconA(NIM_DELETE, &record);
+}
+
+void CTrayIcon::AddAgainAfterShellRestart(HWND owner) const {
+  if (wanted_) AddRecordToShell(owner);
+}
+
+void CTrayIcon::AddRecordToShell(HWND owner) const {
+  NOTIFYICONDATAA record = AddRecord(owner);
+  Shell_NotifyIconA(NIM_ADD, &record);
 }
 
 NOTIFYICONDATAA CTrayIcon::AddRecord(HWND owner) const {

@@ -18,8 +18,11 @@ class CTrayIcon {
  public:
   CTrayIcon();
 
-  void Add(HWND owner) const;
-  static void Remove(HWND owner);
+  void Add(HWND owner);
+  void Remove(HWND owner);
+  // A shell that starts again has lost every icon: the icon comes back with
+  // the same record, unless it was removed on purpose or never added.
+  void AddAgainAfterShellRestart(HWND owner) const;
 
   // The records handed to the shell. They use the smallest form of the
   // record, which every shell version accepts.
@@ -27,5 +30,8 @@ class CTrayIcon {
   static NOTIFYICONDATAA IdentityRecord(HWND owner);
 
  private:
+  void AddRecordToShell(HWND owner) const;
+
   fw::ScopedIcon image_;
+  bool wanted_ = false;
 };

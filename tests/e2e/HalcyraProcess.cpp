@@ -26,9 +26,8 @@ bool HalcyraProcess::Start() {
   if (!CreateProcessA(ProgramPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &info))
     return false;
-  // Nothing waits on the main thread: only the process is kept.
-  const fw::ScopedHandle thread(info.hThread);
   process_.Reset(info.hProcess);
+  mainThread_.Reset(info.hThread);
   return true;
 }
 
@@ -39,6 +38,19 @@ bool HalcyraProcess::WaitForExit(DWORD milliseconds, DWORD& code) {
 
 bool HalcyraProcess::IsRunning() const {
   return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
+}
+
+std::optional<ULONGLONG> HalcyraProcess::ProcessorTime() const {
+  FILETIME created{};
+  FILETIME ended{};
+  FILETIME kernel{};
+  FILETIME user{};
+  if (!mainThread_ || !GetThreadTimes(mainThread_.Get(), &created, &ended, &kernel, &user))
+    return std::nullopt;
+  const auto ticks = [](const FILETIME& time) {
+    return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
+  };
+  return ticks(kernel) + ticks(user);
 }
 
 void HalcyraProcess::Kill() {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,17 @@ class HalcyraProcess {
   // True when the process ended within the time; its exit code then in code.
   [[nodiscard]] bool WaitForExit(DWORD milliseconds, DWORD& code);
   bool IsRunning() const;
+  // The processor time the program's main thread, which runs its user
+  // interface and all its drawing, has used so far, user and kernel, in
+  // 100-nanosecond units; none when the platform does not tell. (Wine tells
+  // a thread's times from outside, not a process's.)
+  std::optional<ULONGLONG> ProcessorTime() const;
   // Ends the process if it is still running (used by failing tests only).
   void Kill();
 
  private:
   fw::ScopedHandle process_;
+  fw::ScopedHandle mainThread_;
 };
 
 // Top-level windows of any process whose title is exactly title.

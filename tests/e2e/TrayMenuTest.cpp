@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 #include <string>
 
@@ -10,7 +8,6 @@
 #include "ProductAddresses.h"
 #include "ProgramVocabulary.h"
 #include "ShellOpenRecorder.h"
-#include "TrayResourceIds.h"
 #include "UserActions.h"
 
 namespace {
@@ -20,16 +17,6 @@ namespace {
 constexpr int kSendToFriend = 1;
 constexpr int kGoToWebsite = 8;
 constexpr int kExit = 9;
-
-// Asks the shell whether the window still has its tray icon: changing
-// nothing of an icon succeeds only while the icon exists.
-bool TrayIconExists(HWND frame) {
-  NOTIFYICONDATAA record{};
-  record.cbSize = NOTIFYICONDATAA_V1_SIZE;
-  record.hWnd = frame;
-  record.uID = IDI_HALCYRA;
-  return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
-}
 
 class TrayMenuTest : public RunningProgramTest {
  protected:

@@ -1,5 +1,8 @@
 #include "UserActions.h"
 
+// After windows.h, which it needs.
+#include <shellapi.h>
+
 #include "CommandIds.h"
 #include "PacerSettingsFile.h"
 #include "PrivateInstall.h"
@@ -12,6 +15,15 @@ namespace {
 void PressKey(HWND window, WPARAM key) {
   PostMessageA(window, WM_KEYDOWN, key, 1);
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
+}
+
+// What names the frame's icon to the shell.
+NOTIFYICONDATAA TrayIconIdentity(HWND frame) {
+  NOTIFYICONDATAA record{};
+  record.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  record.hWnd = frame;
+  record.uID = IDI_HALCYRA;
+  return record;
 }
 }  // namespace
 
@@ -50,6 +62,17 @@ LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);
   return static_cast<LRESULT>(result);
+}
+
+bool TrayIconExists(HWND frame) {
+  // Changing nothing of an icon succeeds only while the icon exists.
+  NOTIFYICONDATAA record = TrayIconIdentity(frame);
+  return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
+}
+
+void DeleteTrayIcon(HWND frame) {
+  NOTIFYICONDATAA record = TrayIconIdentity(frame);
+  Shell_NotifyIconA(NIM_DELETE, &record);
 }
 
 HWND OpenTrayMenu(HWND frame) {

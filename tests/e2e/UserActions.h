@@ -23,6 +23,11 @@ HWND VisibleWindowOfClass(const char* className);
 // or the message is given up; 0 then.
 LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Asks the shell whether the frame has its tray icon.
+bool TrayIconExists(HWND frame);
+// Takes the frame's tray icon off the tray, as a shell that ends loses it.
+void DeleteTrayIcon(HWND frame);
+
 // Right-clicks the tray icon, as the shell reports it, and waits for the
 // menu; none when it did not open in time.
 HWND OpenTrayMenu(HWND frame);
@@ -38,6 +43,24 @@ std::optional<std::string> ReadStoreValue(const char* name);
 // Stored as the program stores its own: the text without a terminating zero.
 void WriteStoreValue(const char* name, const std::string& text);
 void DeleteStoreValue(const char* name);
+// The store as a test found it, put back when the test ends.
+class KeptValue {
+ public:
+  explicit KeptValue(const char* name) : name_(name), kept_(ReadStoreValue(name)) {}
+  ~KeptValue() {
+    if (kept_)
+      WriteStoreValue(name_, *kept_);
+    else
+      DeleteStoreValue(name_);
+  }
+  KeptValue(const KeptValue&) = delete;
+  KeptValue& operator=(const KeptValue&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> kept_;
+};
+
 // Removes the settings key, so that the next start is a first run.
 void DeleteStore();
 // Removes the pacer settings files an earlier run wrote under the user's

@@ -76,8 +76,9 @@ struct Counts {
   }
 };
 
-constexpr const char* kKindNames[] = {"fonts", "bitmaps",        "brushes", "memory DCs", "icons",
-                                      "menus", "kernel handles", "timers",  "windows"};
+constexpr const char* kKindNames[] = {
+    "fonts",  "bitmaps", "brushes",   "memory DCs",         "icons", "menus", "kernel handles",
+    "timers", "windows", "libraries", "power notifications"};
 static_assert(std::size(kKindNames) == static_cast<size_t>(fw::ObjectKind::kCount));
 
 // The most of each kind held at once while a dialog was open: what the

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "CommandIds.h"
+#include "DesktopSight.h"
 #include "FrameWnd.h"
 #include "HalcyraApp.h"
 #include "MainFrame.h"
@@ -110,6 +112,14 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
   }
 }
 
+// Notes what the frame tells of the desktop: 'u' unseen, 's' seen.
+class RecordingDesktopListener : public CDesktopSightListener {
+ public:
+  std::string told;
+  void OnDesktopUnseen() override { told += 'u'; }
+  void OnDesktopSeen() override { told += 's'; }
+};
+
 // The frame, hidden, with an application object that records the commands
 // the frame passes on.
 class MainFrameTest : public ::testing::Test {
@@ -133,7 +143,8 @@ class MainFrameTest : public ::testing::Test {
   LRESULT Notify(LPARAM mouseMessage) { return SendMessageA(window_, WM_TRAYNOTIFY, 128, mouseMessage); }
 
   RecordingApp app_;
-  CMainFrame frame_;
+  RecordingDesktopListener desktop_;
+  CMainFrame frame_{desktop_};
   HWND window_ = nullptr;
   UINT_PTR safetyTimer_ = 0;
 };
@@ -228,6 +239,72 @@ TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
   EXPECT_EQ(waiting.message, static_cast<UINT>(WM_NULL)) << "posted after the menu";
   DispatchWaitingMessages();
   EXPECT_TRUE(app_.commands.empty()) << "closed without a choice";
+}
+
+// A console display state as the system reports it, in a record of the
+// setting's own size.
+struct DisplayStateSetting {
+  GUID powerSetting;
+  DWORD dataLength;
+  DWORD state;
+};
+
+LRESULT SendDisplayState(HWND frame, const GUID& setting, DWORD dataLength, DWORD state) {
+  DisplayStateSetting record{setting, dataLength, state};
+  static_assert(offsetof(DisplayStateSetting, state) == offsetof(POWERBROADCAST_SETTING, Data));
+  return SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&record));
+}
+
+TEST_F(MainFrameTest, TellsWhenTheDesktopGoesOutOfSightAndWhenNoReasonRemains) {
+  const auto lock = [this] { SendMessageA(window_, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1); };
+  const auto unlock = [this] { SendMessageA(window_, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1); };
+  const auto display = [this](DWORD state) {
+    EXPECT_EQ(SendDisplayState(window_, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), state), TRUE);
+  };
+  const auto power = [this](WPARAM event) {
+    EXPECT_EQ(SendMessageA(window_, WM_POWERBROADCAST, event, 0), TRUE);
+  };
+
+  lock();
+  unlock();
+  EXPECT_EQ(desktop_.told, "us");
+  display(PowerMonitorOff);
+  display(PowerMonitorDim);
+  EXPECT_EQ(desktop_.told, "usus") << "a dimmed display is seen";
+  display(PowerMonitorOff);
+  lock();
+  display(PowerMonitorOn);
+  EXPECT_EQ(desktop_.told, "ususu") << "still locked";
+  unlock();
+  EXPECT_EQ(desktop_.told, "ususus");
+  power(PBT_APMSUSPEND);
+  power(PBT_APMRESUMEAUTOMATIC);
+  power(PBT_APMSUSPEND);
+  power(PBT_APMRESUMESUSPEND);
+  EXPECT_EQ(desktop_.told, "ususususus");
+  // Other events and other settings, or a record too short to hold a state,
+  // change nothing.
+  power(PBT_APMPOWERSTATUSCHANGE);
+  SendMessageA(window_, WM_WTSSESSION_CHANGE, WTS_SESSION_LOGON, 1);
+  EXPECT_EQ(SendDisplayState(window_, GUID_ACDC_POWER_SOURCE, sizeof(DWORD), PowerMonitorOff), TRUE);
+  EXPECT_EQ(SendDisplayState(window_, GUID_CONSOLE_DISPLAY_STATE, 0, PowerMonitorOff), TRUE);
+  EXPECT_EQ(SendMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0), TRUE);
+  EXPECT_EQ(desktop_.told, "ususususus");
+}
+
+TEST_F(MainFrameTest, AShellThatStartsAgainGetsTheIconBackUnlessItWasRemoved) {
+  const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+  NOTIFYICONDATAA identity = CTrayIcon::IdentityRecord(window_);
+  SendMessageA(window_, taskbarCreated, 0, 0);
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "not added before the program adds it";
+  frame_.AddTrayIcon();
+  ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "the shell loses it";
+  SendMessageA(window_, taskbarCreated, 0, 0);
+  EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "back";
+  frame_.AddTrayIcon();
+  frame_.RemoveTrayIcon();
+  SendMessageA(window_, taskbarCreated, 0, 0);
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "removed on purpose";
 }
 
 bool TrayIconIsShown(HWND owner) {

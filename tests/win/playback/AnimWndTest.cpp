@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "AnimWnd.h"
@@ -42,19 +43,22 @@ int CountPacerWindows() {
   return count;
 }
 
-// Sets the desktop work area for one test and puts the old one back.
+// Sets the desktop work area for one test and puts the old one back. With
+// SPIF_UPDATEINIFILE | SPIF_SENDCHANGE as announce the top-level windows hear
+// of both changes, as they do when the taskbar moves.
 class ScopedWorkArea {
  public:
-  explicit ScopedWorkArea(RECT area) {
+  explicit ScopedWorkArea(RECT area, UINT announce = 0) : announce_(announce) {
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved_, 0);
-    SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, 0);
+    SystemParametersInfoA(SPI_SETWORKAREA, 0, &area, announce_);
   }
-  ~ScopedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, 0); }
+  ~ScopedWorkArea() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved_, announce_); }
   ScopedWorkArea(const ScopedWorkArea&) = delete;
   ScopedWorkArea& operator=(const ScopedWorkArea&) = delete;
 
  private:
   RECT saved_ = {};
+  UINT announce_;
 };
 
 class AnimWndTest : public ::testing::Test {
@@ -396,6 +400,115 @@ TEST_F(AnimWndTest, AShrinkingWorkAreaMovesTheWindowInsideAtTheNextTick) {
   DragTo(500, 300);
   Tick();
   ExpectRect(WindowRect(Handle()), 500, 300, kFrameWidth, kFrameHeight);
+}
+
+TEST_F(AnimWndTest, AChangeOfWorkAreaOrDisplayPlacesItAtOnceAtTheSamePercentagesAndFrame) {
+  const ScopedWorkArea known({0, 0, 1000, 800});
+  struct Case {
+    const char* change;
+    // Sets the narrow work area and tells of it.
+    std::function<void()> narrow;
+    bool follows;
+  };
+  const RECT narrow = {100, 0, 300, 500};
+  std::unique_ptr<ScopedWorkArea> changed;
+  const auto silently = [&] { changed = std::make_unique<ScopedWorkArea>(narrow); };
+  const std::vector<Case> cases = {
+      {"an announced work area",
+       [&] { changed = std::make_unique<ScopedWorkArea>(narrow, SPIF_UPDATEINIFILE | SPIF_SENDCHANGE); },
+       true},
+      {"the display",
+       [&] {
+         silently();
+         SendMessageA(Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 600));
+       },
+       true},
+      {"the DPI",
+       [&] {
+         silently();
+         RECT suggested = {700, 600, 1000, 780};
+         SendMessageA(Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+       },
+       true},
+      {"another setting",
+       [&] {
+         silently();
+         SendMessageA(Handle(), WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    window.SetPositionPercent(50.0f, 100.0f);
+    ASSERT_EQ(window.Play(&pacer), 1);
+    Tick();
+    Tick();
+    PressHotKey();
+    DragTo(300, 400);  // the centre at 40.05 % and 57.56 %
+    const int framePosition = pacer.FramePosition();
+    const uint32_t timerMs = window.TimerIntervalMs();
+    c.narrow();
+    if (c.follows) {
+      // Flush with the left edge, where 40 % of 200 pixels would put it.
+      ExpectRect(WindowRect(Handle()), 100, 287 - kFrameHeight / 2, kFrameWidth, kFrameHeight);
+    } else {
+      ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+    }
+    EXPECT_EQ(pacer.FramePosition(), framePosition);
+    EXPECT_EQ(FrameOnBackBuffer(), 2);
+    EXPECT_EQ(window.TimerIntervalMs(), timerMs);
+    EXPECT_EQ(window.Phase(), PhaseState::kInhale);
+    changed.reset();
+    Tick();
+    ExpectRect(WindowRect(Handle()), 300, 400, kFrameWidth, kFrameHeight);
+    window.Stop();
+  }
+}
+
+TEST_F(AnimWndTest, APausedPacerDoesNotTickNorDoesAPlayMeanwhileUntilResumed) {
+  window.SetRate(120.0f);  // 59 ms per frame
+  window.SetPauses(0, 0);
+  // Whether a tick came within longer than any interval of this breath.
+  const auto ticking = [this] {
+    Sleep(150);
+    MSG tick = {};
+    return PeekMessageA(&tick, Handle(), WM_TIMER, WM_TIMER, PM_REMOVE) != FALSE;
+  };
+  ASSERT_EQ(window.Play(&pacer), 1);
+  ASSERT_TRUE(ticking());
+  window.Pause();
+  EXPECT_TRUE(window.IsPaused());
+  EXPECT_FALSE(ticking());
+  const int framePosition = pacer.FramePosition();
+  Tick();  // one queued before the pause
+  EXPECT_EQ(pacer.FramePosition(), framePosition);
+  // A preview or a new start while the desktop is out of sight.
+  window.Stop();
+  ASSERT_EQ(window.Play(&pacer), 1);
+  EXPECT_FALSE(ticking());
+  EXPECT_TRUE(IsWindowVisible(Handle()));
+  window.Resume();
+  EXPECT_FALSE(window.IsPaused());
+  EXPECT_TRUE(ticking());
+}
+
+TEST_F(AnimWndTest, AResumeGoesOnFromTheFrameAndPhaseItStoppedAtOnAFreshDeadline) {
+  window.SetClock(&TestClock);
+  testClockUs = 0;
+  ASSERT_EQ(window.Play(&pacer), 1);
+  testClockUs = 606000;
+  Tick();
+  ASSERT_EQ(window.TimerIntervalMs(), 592u);
+  window.Pause();
+  testClockUs = 60000000;  // a minute locked
+  window.Resume();
+  EXPECT_EQ(window.TimerIntervalMs(), 599u) << "the phase's whole interval";
+  EXPECT_EQ(FrameOnBackBuffer(), 1);
+  testClockUs += 606000;
+  Tick();
+  EXPECT_EQ(FrameOnBackBuffer(), 2);
+  EXPECT_EQ(window.Phase(), PhaseState::kInhale);
+  EXPECT_EQ(window.TimerIntervalMs(), 592u) << "kept on time from the resume";
 }
 
 TEST_F(AnimWndTest, EveryPointIsTheCaption) {
