@@ -9,6 +9,7 @@
 
 #include "ChangeAppearanceIds.h"
 #include "ChangeRateIds.h"
+#include "CommandIds.h"
 #include "HalcyraProcess.h"
 #include "PacerSettingText.h"
 #include "PrivateInstall.h"
@@ -20,9 +21,6 @@
 namespace {
 
 // The tray menu's items as the keyboard reaches them: separators are skipped.
-constexpr int kDownPressesToChangeRate = 3;
-constexpr int kDownPressesToChangeAppearance = 4;
-constexpr int kDownPressesToSpecialModes = 5;
 
 constexpr char kSpecialModesTitle[] = "Special Modes";
 constexpr char kYourSpecialModeTitle[] = "Your Special Mode";
@@ -111,10 +109,9 @@ class BreathingDialogsTest : public RunningProgramTest {
     }
   }
 
-  HWND OpenFromTheTrayMenu(int downPresses, const char* title) const {
+  HWND OpenFromTheTrayMenu(UINT command, const char* title) const {
     const HWND menu = OpenTrayMenu(frame_);
-    if (menu == nullptr) return nullptr;
-    ChooseMenuItem(menu, downPresses);
+    if (menu == nullptr || !ChooseMenuCommand(menu, command)) return nullptr;
     return WaitForDialog(title);
   }
 
@@ -134,7 +131,7 @@ using Values = std::vector<std::optional<std::string>>;
 const Values kPlainPattern{"50", "50", "0.0", "0.0"};
 
 TEST_F(BreathingDialogsTest, SpecialModesExtraCalmingThenCancelLeavesTheStoreAsItWas) {
-  const HWND dialog = OpenFromTheTrayMenu(kDownPressesToSpecialModes, kSpecialModesTitle);
+  const HWND dialog = OpenFromTheTrayMenu(command::kSpecialModes, kSpecialModesTitle);
   ASSERT_NE(dialog, nullptr);
   Click(dialog, IDC_MODES_EXTRA_CALMING);
   EXPECT_TRUE(IsWindowVisible(dialog)) << "a mode button leaves the dialog open";
@@ -146,7 +143,7 @@ TEST_F(BreathingDialogsTest, SpecialModesExtraCalmingThenCancelLeavesTheStoreAsI
 }
 
 TEST_F(BreathingDialogsTest, SpecialModesMoreCalmingExtraCalmingOkStoresExtraCalming) {
-  const HWND dialog = OpenFromTheTrayMenu(kDownPressesToSpecialModes, kSpecialModesTitle);
+  const HWND dialog = OpenFromTheTrayMenu(command::kSpecialModes, kSpecialModesTitle);
   ASSERT_NE(dialog, nullptr);
   Click(dialog, IDC_MODES_MORE_CALMING);
   Click(dialog, IDC_MODES_EXTRA_CALMING);
@@ -156,7 +153,7 @@ TEST_F(BreathingDialogsTest, SpecialModesMoreCalmingExtraCalmingOkStoresExtraCal
 }
 
 TEST_F(BreathingDialogsTest, ClickHereSavesTheUsersModeAndCancelInSpecialModesKeepsThePlainPattern) {
-  const HWND modes = OpenFromTheTrayMenu(kDownPressesToSpecialModes, kSpecialModesTitle);
+  const HWND modes = OpenFromTheTrayMenu(command::kSpecialModes, kSpecialModesTitle);
   ASSERT_NE(modes, nullptr);
   ClickWithoutWaiting(modes, IDC_MODES_CLICK_HERE);
   const HWND ysm = WaitForDialog(kYourSpecialModeTitle);
@@ -185,7 +182,7 @@ TEST_F(BreathingDialogsTest, ChangeAppearancePreviewThenCancelWritesNothingAndOk
   ASSERT_TRUE(WaitUntil([&] { return PacerSetting(iniPath_, "Opacity") == "50"; }, kStartTimeoutMs))
       << "the start writes the current pacer's file";
 
-  HWND dialog = OpenFromTheTrayMenu(kDownPressesToChangeAppearance, kChangeAppearanceTitle);
+  HWND dialog = OpenFromTheTrayMenu(command::kChangeAppearance, kChangeAppearanceTitle);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ControlText(dialog, IDC_APPEARANCE_OPACITY_BOX), "50");
   ASSERT_TRUE(TypeOver(dialog, IDC_APPEARANCE_OPACITY_BOX, "20"));
@@ -196,7 +193,7 @@ TEST_F(BreathingDialogsTest, ChangeAppearancePreviewThenCancelWritesNothingAndOk
   EXPECT_EQ(PacerSetting(iniPath_, "Opacity"), "50") << "Cancel writes nothing";
   EXPECT_EQ(ReadStoreValue("Opacity"), "50");
 
-  dialog = OpenFromTheTrayMenu(kDownPressesToChangeAppearance, kChangeAppearanceTitle);
+  dialog = OpenFromTheTrayMenu(command::kChangeAppearance, kChangeAppearanceTitle);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(ControlText(dialog, IDC_APPEARANCE_OPACITY_BOX), "50") << "the cancelled preview is gone";
   ASSERT_TRUE(TypeOver(dialog, IDC_APPEARANCE_OPACITY_BOX, "80"));
@@ -209,12 +206,12 @@ TEST_F(BreathingDialogsTest, ChangeAppearancePreviewThenCancelWritesNothingAndOk
 }
 
 TEST_F(BreathingDialogsTest, ChangeRateChosenTwiceLeavesExactlyOneChangeRateDialog) {
-  const HWND dialog = OpenFromTheTrayMenu(kDownPressesToChangeRate, kChangeRateTitle);
+  const HWND dialog = OpenFromTheTrayMenu(command::kChangeRate, kChangeRateTitle);
   ASSERT_NE(dialog, nullptr);
   // The tray menu works over the open dialog.
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  ChooseMenuItem(menu, kDownPressesToChangeRate);
+  ASSERT_TRUE(ChooseMenuCommand(menu, command::kChangeRate));
   ASSERT_TRUE(WaitUntil([] { return VisibleWindowOfClass(kPopupMenuClass) == nullptr; }, kWindowTimeoutMs));
   // A second dialog would show within this time.
   Sleep(1000);

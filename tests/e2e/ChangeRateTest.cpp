@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ChangeRateIds.h"
+#include "CommandIds.h"
 #include "HalcyraProcess.h"
 #include "ProgramVocabulary.h"
 #include "UserActions.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr char kDialogTitle[] = "Change Rate";
 constexpr char kRateValue[] = "Bpm";
-// "Change rate" is the third item that can be chosen: separators are skipped.
-constexpr int kDownPressesToChangeRate = 3;
 
 std::string ControlText(HWND dialog, int id) {
   char text[64] = {};
@@ -48,8 +47,7 @@ class ChangeRateTest : public RunningProgramTest {
   // "Change rate" with the keyboard.
   HWND OpenChangeRateFromTheTrayMenu() const {
     const HWND menu = OpenTrayMenu(frame_);
-    if (menu == nullptr) return nullptr;
-    ChooseMenuItem(menu, kDownPressesToChangeRate);
+    if (menu == nullptr || !ChooseMenuCommand(menu, command::kChangeRate)) return nullptr;
     HWND dialog = nullptr;
     WaitUntil(
         [&] {

@@ -13,6 +13,8 @@ void HalcyraProcess::SetProgramPath(const std::string& path) { ProgramPath() = p
 
 std::string HalcyraProcess::ProgramFolder() { return FolderOf(ProgramPath()); }
 
+std::string HalcyraProcess::ProgramFile() { return ProgramPath(); }
+
 HalcyraProcess::~HalcyraProcess() { Kill(); }
 
 bool HalcyraProcess::Start() {

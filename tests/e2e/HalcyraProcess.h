@@ -22,6 +22,8 @@ class HalcyraProcess {
   static void SetProgramPath(const std::string& path);
   // The folder the program runs in, with its Pacers folder.
   static std::string ProgramFolder();
+  // The program file itself.
+  static std::string ProgramFile();
 
   [[nodiscard]] bool Start();
   // True when the process ended within the time; its exit code then in code.

@@ -46,6 +46,9 @@ bool PrivateInstall::CopyFrom(const std::string& programPath) {
   programPath_ = folder_ + "\\Halcyra.exe";
   if (!CopyFileA(programPath.c_str(), programPath_.c_str(), TRUE)) return false;
   const std::string sourcePacers = FolderOf(programPath) + "\\Pacers";
+  // Without a pacer the program starts none, and every test of the pacer
+  // would pass or fail for a reason that is not its own.
+  if (FilesMatching(sourcePacers, "*.aad").empty()) return false;
   for (const char* pattern : {"*.aad", "thumb_*.bmp"}) {
     for (const std::string& name : FilesMatching(sourcePacers, pattern)) {
       if (!CopyFileA((sourcePacers + "\\" + name).c_str(), (pacers + "\\" + name).c_str(), TRUE))

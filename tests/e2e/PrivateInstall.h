@@ -15,7 +15,7 @@ class PrivateInstall {
   PrivateInstall& operator=(const PrivateInstall&) = delete;
 
   // Copies the program at programPath and its Pacers folder; false when any
-  // file could not be copied.
+  // file could not be copied or the folder holds no pacer.
   [[nodiscard]] bool CopyFrom(const std::string& programPath);
   const std::string& ProgramPath() const { return programPath_; }
 

@@ -12,11 +12,6 @@
 
 namespace {
 
-// Down-arrow presses from a freshly opened tray menu to each item; the
-// separators are skipped by the menu itself.
-constexpr int kSendToFriend = 1;
-constexpr int kGoToWebsite = 8;
-constexpr int kExit = 9;
 
 class TrayMenuTest : public RunningProgramTest {
  protected:
@@ -36,7 +31,7 @@ class TrayMenuTest : public RunningProgramTest {
 TEST_F(TrayMenuTest, ExitFromTheMenuRemovesTheIconAndEndsTheProgram) {
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  ChooseMenuItem(menu, kExit);
+  ASSERT_TRUE(ChooseMenuCommand(menu, command::kExitProgram));
   DWORD code = 1;
   ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
   EXPECT_EQ(code, 0u);
@@ -57,7 +52,7 @@ TEST_F(TrayMenuTest, TheFrameMenusTrayIconCommandsRemoveAndAddTheIcon) {
 TEST_F(TrayMenuTest, SendToFriendHandsTheShellTheExactMailAddress) {
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  ChooseMenuItem(menu, kSendToFriend);
+  ASSERT_TRUE(ChooseMenuCommand(menu, command::kSendToFriend));
   EXPECT_EQ(
       RecordedAddress(),
       std::string("mailto:?Subject=For STRESSED OUT Computer Users&body=Check this out.  It's interesting.  "
@@ -71,7 +66,7 @@ TEST_F(TrayMenuTest, SendToFriendHandsTheShellTheExactMailAddress) {
 TEST_F(TrayMenuTest, GoToWebsiteHandsTheShellTheTrackingAddress) {
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
-  ChooseMenuItem(menu, kGoToWebsite);
+  ASSERT_TRUE(ChooseMenuCommand(menu, command::kGoToWebsite));
   EXPECT_EQ(RecordedAddress(), kWebsiteTrackingAddress);
   EXPECT_TRUE(std::string(kWebsiteTrackingAddress).ends_with("/app/adtrack.asp?AdID=134537"));
   EXPECT_TRUE(program_.IsRunning());

@@ -82,9 +82,30 @@ HWND OpenTrayMenu(HWND frame) {
   return menu;
 }
 
-void ChooseMenuItem(HWND menu, int downPresses) {
-  for (int press = 0; press < downPresses; ++press) PressKey(menu, VK_DOWN);
-  PressKey(menu, VK_RETURN);
+bool ChooseMenuCommand(HWND menu, UINT command) {
+  // The items are read from the program's own menu resource, as the tray
+  // loads it: the handle of a menu shown by another process cannot be read
+  // from here on every platform.
+  const fw::ScopedLibrary program(
+      LoadLibraryExA(HalcyraProcess::ProgramFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  const fw::ScopedMenu menus(program ? LoadMenuA(program.Get(), MAKEINTRESOURCEA(IDR_TRAY_MENU)) : nullptr);
+  const HMENU tray = GetSubMenu(menus.Get(), 0);
+  const int items = tray != nullptr ? GetMenuItemCount(tray) : -1;
+  int downPresses = 0;
+  for (int item = 0; item < items; ++item) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID;
+    if (!GetMenuItemInfoA(tray, static_cast<UINT>(item), TRUE, &info)) return false;
+    // The keyboard passes over separators.
+    if ((info.fType & MFT_SEPARATOR) != 0) continue;
+    ++downPresses;
+    if (info.wID != command) continue;
+    for (int press = 0; press < downPresses; ++press) PressKey(menu, VK_DOWN);
+    PressKey(menu, VK_RETURN);
+    return true;
+  }
+  return false;
 }
 
 bool ExitProgram(HalcyraProcess& program, HWND frame) {

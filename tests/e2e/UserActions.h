@@ -31,8 +31,10 @@ void DeleteTrayIcon(HWND frame);
 // Right-clicks the tray icon, as the shell reports it, and waits for the
 // menu; none when it did not open in time.
 HWND OpenTrayMenu(HWND frame);
-// Chooses an item with the keyboard; the menu skips its separators itself.
-void ChooseMenuItem(HWND menu, int downPresses);
+// Chooses the tray menu's item of the command with the keyboard, as many
+// presses down as the program's tray menu puts it from its top; false when
+// the menu holds no such item.
+[[nodiscard]] bool ChooseMenuCommand(HWND menu, UINT command);
 
 // Sends the Exit command and waits for the process to end; false when it did
 // not end in time.
