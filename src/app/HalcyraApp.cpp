@@ -5,7 +5,6 @@
 #include "AppPaths.h"
 #include "AppTitles.h"
 #include "EnginePlatform.h"
-#include "EngineUtil.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
 
@@ -38,14 +37,7 @@ bool CHalcyraApp::InitInstance() {
 }
 
 int CHalcyraApp::ExitInstance() {
-  if (running) {
-    StopPacerAtExit();
-    running = false;
-  }
-  if (engineStarted) {
-    EngineShutdown();
-    engineStarted = false;
-  }
+  pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();
 }

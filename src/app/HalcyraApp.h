@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "AnimWnd.h"
-#include "Animation.h"
 #include "DesktopSight.h"
 #include "OleSession.h"
+#include "PacerController.h"
 #include "SettingsFormat.h"
 #include "WinApp.h"
 
@@ -64,21 +63,12 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void ReadPacerSettings();
   void WritePacerSettings();
   void StartPacer();
+  // Stops the pacer and shuts the engine down.
   void StopPacer();
   void RestartPacer();
-  // Shutdown's stop: the pacer window stops and the animation is dropped.
-  void StopPacerAtExit();
-  // While nobody can see the desktop the pacer's ticks wait; they go on from
-  // the frame shown once it is seen again. Nothing is stored.
-  void OnDesktopUnseen() override;
-  void OnDesktopSeen() override;
   // What follows the choice in Change Shape: the chosen pacer becomes the
   // current one and, while a pacer plays, plays in its place.
-  void SwitchToPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath);
-  // Stops the pacer, starts the engine afresh and plays the current pacer.
-  void RestartWithPacer();
-  // Hands the pattern and the appearance to the pacer window, then plays.
-  void HandOverAndPlay();
+  void TakeChosenPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath);
   void ApplyAppearance(int newOpacity, int newScaleX, int newScaleY);
   // The Change Appearance flow and its preview, command 1043
   // (HalcyraAppChangeAppearance.cpp).
@@ -88,6 +78,7 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // The shape chooser and the panels.
   // Answers true for the commands of the panels, after running them.
   [[nodiscard]] bool OnPanelCommand(UINT id);
+  // Opens Change Shape and takes the pacer chosen there.
   void SwitchPacer();
   void ShowOptions();
   void ShowGreeting();
@@ -124,9 +115,6 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   std::string userPacersFolder;
   std::string pacerName = "long blue bar.aad";
 
-  bool running = false;
-  bool engineStarted = false;
-
   int opacity = 500;  // tenths of a percent
   int posX = 50;      // whole percent of the work area
   int posY = 100;
@@ -141,29 +129,21 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   int pauseIn = 0;  // milliseconds
   int pauseEx = 0;
 
-  // The values last handed to the pacer window.
-  int appliedBpm = 750;
-  int appliedOpacity = 500;
-  int appliedScaleX = 100;
-  int appliedScaleY = 100;
-  int appliedExhale = 500;
-  int appliedInhale = 500;
-  int appliedPauseIn = 0;
-  int appliedPauseEx = 0;
-
-  // The pacer window and the loaded pacer; declared in this order so that the
-  // animation goes first.
-  CAnimWnd animWnd;
-  CAnimation animation;
+  // The pacer window, the loaded pacer and what they were last handed.
+  CPacerController pacer;
 
  private:
+  // While nobody can see the desktop the pacer's ticks wait; they go on from
+  // the frame shown once it is seen again. Nothing is stored.
+  void OnDesktopUnseen() override;
+  void OnDesktopSeen() override;
+
   // Start-up steps, in the order InitInstance runs them.
   static bool AnotherCopyIsRunning();
   void DerivePaths();
   [[nodiscard]] bool StartComponentLibraries();
-  // Makes the pacer window (an existing one serves again), loads the current
-  // pacer and plays it; false when the window could not be made.
-  [[nodiscard]] bool LoadAndPlay();
+  // The current rate, pattern and appearance, as the pacer window is handed them.
+  [[nodiscard]] PacerState CurrentPacerState() const;
 
   COleSession ole_;
   std::unique_ptr<CMainFrame> mainFrame_;

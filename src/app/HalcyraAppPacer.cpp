@@ -1,8 +1,6 @@
 #include "ChangeAppearanceDlg.h"
-#include "EngineUtil.h"
 #include "HalcyraApp.h"
 #include "PacerFolder.h"
-#include "PacerHandover.h"
 #include "PacerPaths.h"
 #include "PacerSettingsFile.h"
 #include "SettingsFormat.h"
@@ -10,10 +8,6 @@
 namespace {
 constexpr char kNoStyleText[] = "An animation style needs to first be selected.";
 constexpr char kNoStyleCaption[] = "No Style Selected";
-
-// The program file's module, as everywhere in the program: the pacer window's
-// class is registered for it.
-HINSTANCE ProgramInstance() { return GetModuleHandleA(nullptr); }
 }  // namespace
 
 void CHalcyraApp::FindStartupPacer() {
@@ -59,16 +53,8 @@ void CHalcyraApp::ReadPacerSettings() {
   scaleX = ReadWholePercent(file.ReadText(kPacerScaleXKey), kDefaultScale);
   scaleY = ReadWholePercent(file.ReadText(kPacerScaleYKey), kDefaultScale);
   maintainAspect = ReadMaintainAspect(file.ReadText(kPacerMaintainAspectKey));
+  // What the pacer was last handed is recorded by the play that follows.
   ReloadPositionAndPattern();
-
-  appliedScaleY = scaleY;
-  appliedExhale = exhale;
-  appliedScaleX = scaleX;
-  appliedPauseEx = pauseEx;
-  appliedOpacity = opacity;
-  appliedBpm = bpm;
-  appliedInhale = inhale;
-  appliedPauseIn = pauseIn;
 }
 
 void CHalcyraApp::WritePacerSettings() {
@@ -82,64 +68,28 @@ void CHalcyraApp::WritePacerSettings() {
               {kPacerMaintainAspectKey, FlagText(maintainAspect)}});
 }
 
+PacerState CHalcyraApp::CurrentPacerState() const { return {bpm, Pattern(), opacity, scaleX, scaleY}; }
+
 void CHalcyraApp::StartPacer() {
-  if (!engineStarted) {
+  if (!pacer.EngineStarted()) {
     if (pacerPath.empty()) {
       MessageBoxA(nullptr, kNoStyleText, kNoStyleCaption, MB_OK);
       return;
     }
-    if (EngineStartup() != engine_result::kDone) return;
-    engineStarted = true;
+    if (!pacer.StartEngine()) return;
   }
-  static_cast<void>(LoadAndPlay());
+  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), posX, posY));
 }
 
-bool CHalcyraApp::LoadAndPlay() {
-  if (animWnd.Create(ProgramInstance()) != engine_result::kDone) return false;
-  // A pacer that cannot be read plays without frames, which shows nothing.
-  static_cast<void>(animation.Load(pacerPath.c_str()));
-  HandOverAndPlay();
-  return true;
-}
+void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
 
-void CHalcyraApp::HandOverAndPlay() {
-  animWnd.SetRate(pacer_handover::Rate(bpm));
-  animWnd.SetInhalePercent(pacer_handover::InhalePercent(inhale));
-  animWnd.SetPauses(pacer_handover::Pause(pauseEx), pacer_handover::Pause(pauseIn));
-  animWnd.SetPositionPercent(static_cast<float>(posX), static_cast<float>(posY));
-  animWnd.SetScale(pacer_handover::ScaleFactor(scaleX), pacer_handover::ScaleFactor(scaleY));
-  animWnd.SetOpacity(pacer_handover::Alpha(opacity));
-  running = true;
-  static_cast<void>(animWnd.Play(&animation));
-}
+void CHalcyraApp::OnDesktopUnseen() { pacer.Window().Pause(); }
 
-void CHalcyraApp::StopPacer() {
-  animWnd.Stop();
-  running = false;
-  animation.Unload();
-  engineStarted = false;
-  EngineShutdown();
-}
+void CHalcyraApp::OnDesktopSeen() { pacer.Window().Resume(); }
 
-void CHalcyraApp::StopPacerAtExit() {
-  animWnd.Stop();
-  animation.Unload();
-}
+void CHalcyraApp::RestartPacer() { pacer.Restart(); }
 
-void CHalcyraApp::OnDesktopUnseen() { animWnd.Pause(); }
-
-void CHalcyraApp::OnDesktopSeen() { animWnd.Resume(); }
-
-void CHalcyraApp::RestartPacer() {
-  // Playing starts over from the animation's position, which Play's first
-  // drawing steps on; putting it back continues the motion without a jump.
-  const int framePosition = animation.FramePosition();
-  animWnd.Stop();
-  static_cast<void>(animWnd.Play(&animation));
-  animation.SetFramePosition(framePosition);
-}
-
-void CHalcyraApp::SwitchToPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath) {
+void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath) {
   // The pacer that already plays is not restarted, and nothing is saved.
   if (chosenPacerPath.empty() || chosenPacerPath == pacerPath) return;
   pacerPath = chosenPacerPath;
@@ -148,40 +98,18 @@ void CHalcyraApp::SwitchToPacer(const std::string& chosenPacerPath, const std::s
   ReadPacerSettings();
   SaveLastPacerRun();
   // Without a pacer playing, the choice waits for the next start.
-  if (!running) return;
-  RestartWithPacer();
-}
-
-void CHalcyraApp::RestartWithPacer() {
-  animWnd.Stop();
-  animation.Unload();
-  if (engineStarted) {
-    EngineShutdown();
-    engineStarted = false;
-  }
-  if (EngineStartup() != engine_result::kDone) {
-    running = false;
-    return;
-  }
-  engineStarted = true;
-  if (!LoadAndPlay()) running = false;
+  if (!pacer.Playing()) return;
+  pacer.PlayInstead(pacerPath, CurrentPacerState(), posX, posY);
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {
-  if (!engineStarted) return;
   // Opacity first, then scale: a change of both restarts the pacer twice.
-  if (newOpacity != appliedOpacity && running) {
-    appliedOpacity = newOpacity;
-    animWnd.SetOpacity(pacer_handover::Alpha(newOpacity));
-    RestartPacer();
-    // The restart hid and showed the pacer window; the user goes on typing.
-    if (openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
-  }
-  if (running && (newScaleX != appliedScaleX || newScaleY != appliedScaleY)) {
-    appliedScaleX = newScaleX;
-    appliedScaleY = newScaleY;
-    animWnd.ApplyScale(pacer_handover::ScaleFactor(newScaleX), pacer_handover::ScaleFactor(newScaleY));
-    RestartPacer();
-    if (openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
-  }
+  PacerState wanted = pacer.Applied();
+  wanted.opacity = newOpacity;
+  const bool opacityRestarted = pacer.Apply(wanted);
+  // The restart hid and showed the pacer window; the user goes on typing.
+  if (opacityRestarted && openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
+  wanted.scaleX = newScaleX;
+  wanted.scaleY = newScaleY;
+  if (pacer.Apply(wanted) && openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
 }

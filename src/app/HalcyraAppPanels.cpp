@@ -39,7 +39,7 @@ void CHalcyraApp::SwitchPacer() {
     chosenPacerPath = dialog.GetPacerPath();
     chosenIniPath = dialog.GetIniPath();
   }
-  SwitchToPacer(chosenPacerPath, chosenIniPath);
+  TakeChosenPacer(chosenPacerPath, chosenIniPath);
 }
 
 void CHalcyraApp::ShowOptions() {

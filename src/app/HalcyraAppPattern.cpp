@@ -1,6 +1,5 @@
 #include "ChangeRateDlg.h"
 #include "HalcyraApp.h"
-#include "PacerHandover.h"
 #include "SettingsStore.h"
 
 void CHalcyraApp::SetPattern(const ModeSet& pattern) {
@@ -11,29 +10,16 @@ void CHalcyraApp::SetPattern(const ModeSet& pattern) {
 }
 
 void CHalcyraApp::ApplyRate(int rate) {
-  // A preview of the rate already playing would only make the shape flicker.
-  if (!engineStarted || !running || rate == appliedBpm) return;
-  appliedBpm = rate;
-  animWnd.SetRate(pacer_handover::Rate(rate));
-  RestartPacer();
+  PacerState wanted = pacer.Applied();
+  wanted.rate = rate;
   // The restart hid and showed the pacer window; the user goes on typing.
-  if (openRateDlg != nullptr) openRateDlg->TakeFocus();
+  if (pacer.Apply(wanted) && openRateDlg != nullptr) openRateDlg->TakeFocus();
 }
 
 void CHalcyraApp::ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx) {
-  if (!engineStarted || !running) return;
-  if (newInhale == appliedInhale && newExhale == appliedExhale && newPauseIn == appliedPauseIn &&
-      newPauseEx == appliedPauseEx)
-    return;
-  appliedInhale = newInhale;
-  appliedExhale = newExhale;
-  appliedPauseIn = newPauseIn;
-  appliedPauseEx = newPauseEx;
-  // The exhale takes the rest of each breath, so only the inhale's share is
-  // handed over; the pause after the exhale comes first.
-  animWnd.SetInhalePercent(pacer_handover::InhalePercent(newInhale));
-  animWnd.SetPauses(pacer_handover::Pause(newPauseEx), pacer_handover::Pause(newPauseIn));
-  RestartPacer();
+  PacerState wanted = pacer.Applied();
+  wanted.pattern = {newInhale, newExhale, newPauseIn, newPauseEx};
+  pacer.Apply(wanted);
 }
 
 void CHalcyraApp::LoadModeSet(const char* prefix) {

@@ -32,11 +32,11 @@ TEST_F(AppearanceFlowTest, PreviewAtTwentyPercentThenCancelPutsTheOpacityBackAnd
   steps.Then(Appearance(), [this](HWND dialog) {
     TypeInto(dialog, IDC_APPEARANCE_OPACITY_BOX, "20");
     Click(dialog, IDC_APPEARANCE_PREVIEW);
-    EXPECT_EQ(app.appliedOpacity, 200) << "the preview shows the opacity tried";
+    EXPECT_EQ(app.pacer.Applied().opacity, 200) << "the preview shows the opacity tried";
     Click(dialog, IDCANCEL);
   });
   Run(command::kChangeAppearance, steps);
-  EXPECT_EQ(app.appliedOpacity, 500);
+  EXPECT_EQ(app.pacer.Applied().opacity, 500);
   EXPECT_EQ(app.opacity, 500);
   EXPECT_EQ(shows.Hides(), 2) << "the preview and the undoing";
   EXPECT_EQ(IniText(), iniBefore);
@@ -51,7 +51,7 @@ TEST_F(AppearanceFlowTest, OkAtEightyPercentWithoutAPreviewReachesThePacerAndWri
     Click(dialog, IDOK);
   });
   Run(command::kChangeAppearance, steps);
-  EXPECT_EQ(app.appliedOpacity, 800);
+  EXPECT_EQ(app.pacer.Applied().opacity, 800);
   EXPECT_EQ(shows.Hides(), 1);
   EXPECT_EQ(PacerSetting(app.pacerIniPath, "Opacity"), "80");
   EXPECT_EQ(SettingsValue("Opacity"), "50") << "the store's own opacity stays";
@@ -69,7 +69,7 @@ TEST_F(AppearanceFlowTest, OkAfterAPreviewRestartsThePacerOnceForEachValueChange
   });
   Run(command::kChangeAppearance, steps);
   EXPECT_EQ(shows.Hides(), 2) << "the preview's opacity and scale, nothing at the close";
-  EXPECT_EQ(app.appliedOpacity, 800);
+  EXPECT_EQ(app.pacer.Applied().opacity, 800);
   EXPECT_EQ(WindowSize().cx, natural.cx * 3 / 2);
   EXPECT_EQ(PacerSetting(app.pacerIniPath, "ScaleX"), "150");
   EXPECT_EQ(PacerSetting(app.pacerIniPath, "ScaleY"), "150") << "the aspect lock of the first start";
@@ -104,7 +104,7 @@ TEST_F(AppearanceFlowTest, ChangeAppearanceChosenWhileItIsOpenBringsTheOpenOneFo
 TEST_F(AppearanceFlowTest, PreviewWithoutAnOpenDialogShowsTheApplicationsOwnValues) {
   app.opacity = 200;
   SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(command::kPreviewAppearance, 0), 0);
-  EXPECT_EQ(app.appliedOpacity, 200);
+  EXPECT_EQ(app.pacer.Applied().opacity, 200);
 }
 
 // Start-up hands the stored pattern over with the pauses in their places.
@@ -119,10 +119,10 @@ TEST_F(StartupPatternTest, AStoredPauseAfterTheInhaleIsTheHoldAfterTheInhale) {
   StoreSettingText("PauseEx", "0.0");
   StartUp();
   ASSERT_TRUE(PacerIsVisible());
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterInhaleMs(), 5000);
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterExhaleMs(), 0);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterInhaleMs(), 5000);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterExhaleMs(), 0);
   for (uint32_t i = 1; i < PacerTestFolder::kFrames; ++i) Tick();
-  EXPECT_EQ(app.animWnd.Phase(), PhaseState::kHoldAfterInhale);
+  EXPECT_EQ(app.pacer.Window().Phase(), PhaseState::kHoldAfterInhale);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ class BreathingFlowTest : public DialogFlowTest {
     return [this] { return YsmDialog(); };
   }
 
-  float PlayedRate() const { return app.animWnd.Timing().Rate(); }
+  float PlayedRate() const { return app.pacer.Window().Timing().Rate(); }
   // The pattern the pacer plays: inhale percent, hold after the inhale, hold
   // after the exhale.
   std::tuple<float, int32_t, int32_t> Played() const {
-    const auto& timing = app.animWnd.Timing();
+    const auto& timing = app.pacer.Window().Timing();
     return {timing.InhalePercent(), timing.PauseAfterInhaleMs(), timing.PauseAfterExhaleMs()};
   }
   std::tuple<int, int, int, int> ModesDialogValues() const {
@@ -73,7 +73,7 @@ TEST_F(BreathingFlowTest, ChangeRateCancelAfterAPreviewPutsTheKeptRateBackOnTheP
   Run(command::kChangeRate, steps);
   EXPECT_FLOAT_EQ(PlayedRate(), 7.5f);
   EXPECT_EQ(app.bpm, 750);
-  EXPECT_EQ(app.appliedBpm, 750);
+  EXPECT_EQ(app.pacer.Applied().rate, 750);
   EXPECT_EQ(SettingsValue("Bpm"), "7.5");
   EXPECT_EQ(shows.Hides(), 2) << "the preview and the undoing";
 }

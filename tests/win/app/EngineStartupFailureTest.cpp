@@ -26,13 +26,13 @@ using PacerStartFailureTest = PacerAppTest;
 TEST_F(PacerStartFailureTest, NoPacerStartsAndNothingIsShown) {
   pacers.AddPacer("long blue bar.aad");
   StartUp();
-  EXPECT_FALSE(app.running);
-  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(app.pacer.Playing());
+  EXPECT_FALSE(app.pacer.EngineStarted());
   EXPECT_EQ(PacerWindow(), nullptr);
   EXPECT_TRUE(messageBoxes.Boxes().empty()) << "no message";
 
   app.StartPacer();
-  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.pacer.Playing());
   EXPECT_EQ(PacerWindow(), nullptr);
 }
 

@@ -45,21 +45,21 @@ class PacerApplyTest : public PacerAppTest {
 
 TEST_F(PacerApplyTest, ARateChangeRestartsThePacerWhereItWas) {
   for (int i = 0; i < 3; ++i) Tick();
-  const int position = app.animation.FramePosition();
+  const int position = app.pacer.Animation().FramePosition();
   const ShowCounter shows(PacerWindow());
 
   app.ApplyRate(1000);
 
   EXPECT_EQ(shows.Hides(), 1);
-  EXPECT_EQ(app.animation.FramePosition(), position);
-  EXPECT_FLOAT_EQ(app.animWnd.Timing().Rate(), 10.0f);
-  EXPECT_EQ(app.appliedBpm, 1000);
+  EXPECT_EQ(app.pacer.Animation().FramePosition(), position);
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 10.0f);
+  EXPECT_EQ(app.pacer.Applied().rate, 1000);
   EXPECT_TRUE(PacerIsVisible());
 }
 
 TEST_F(PacerApplyTest, AppliesOfTheValuesAlreadyPlayingLeaveThePacerAlone) {
   for (uint32_t i = 1; i < PacerTestFolder::kFrames; ++i) Tick();
-  ASSERT_EQ(app.animWnd.Phase(), PhaseState::kHoldAfterInhale);
+  ASSERT_EQ(app.pacer.Window().Phase(), PhaseState::kHoldAfterInhale);
   const ShowCounter shows(PacerWindow());
 
   app.ApplyRate(750);
@@ -67,7 +67,7 @@ TEST_F(PacerApplyTest, AppliesOfTheValuesAlreadyPlayingLeaveThePacerAlone) {
   app.ApplyAppearance(500, 100, 100);
 
   EXPECT_EQ(shows.Hides(), 0);
-  EXPECT_EQ(app.animWnd.Phase(), PhaseState::kHoldAfterInhale);
+  EXPECT_EQ(app.pacer.Window().Phase(), PhaseState::kHoldAfterInhale);
 }
 
 struct ApplyCase {
@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PacerApplyTest, APatternReachesThePacerWithThePauseAfterTheExhaleFirst) {
   app.ApplyPattern(300, 700, 5000, 2000);
 
-  EXPECT_FLOAT_EQ(app.animWnd.Timing().InhalePercent(), 30.0f);
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterInhaleMs(), 5000);
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterExhaleMs(), 2000);
-  EXPECT_EQ(app.appliedInhale, 300);
-  EXPECT_EQ(app.appliedExhale, 700);
-  EXPECT_EQ(app.appliedPauseIn, 5000);
-  EXPECT_EQ(app.appliedPauseEx, 2000);
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().InhalePercent(), 30.0f);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterInhaleMs(), 5000);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterExhaleMs(), 2000);
+  EXPECT_EQ(app.pacer.Applied().pattern.inhale, 300);
+  EXPECT_EQ(app.pacer.Applied().pattern.exhale, 700);
+  EXPECT_EQ(app.pacer.Applied().pattern.pauseIn, 5000);
+  EXPECT_EQ(app.pacer.Applied().pattern.pauseEx, 2000);
 }
 
 TEST_F(PacerApplyTest, OpacityReachesTheWindowAsItsConstantAlpha) {
@@ -134,8 +134,8 @@ TEST_F(PacerApplyTest, AScaleChangeResizesTheWindowAtOnce) {
 
 TEST_F(PacerApplyTest, ARateWithoutTimingPlaysTheDefaultRate) {
   app.ApplyRate(0);
-  EXPECT_FLOAT_EQ(app.animWnd.Timing().Rate(), 7.5f);
-  EXPECT_GT(app.animWnd.Timing().InhaleFrameMs(), 0u);
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 7.5f);
+  EXPECT_GT(app.pacer.Window().Timing().InhaleFrameMs(), 0u);
 }
 
 TEST_F(PacerApplyTest, WhileStoppedAppliesChangeNothing) {
@@ -144,11 +144,29 @@ TEST_F(PacerApplyTest, WhileStoppedAppliesChangeNothing) {
   app.ApplyPattern(300, 700, 5000, 0);
   app.ApplyAppearance(200, 150, 150);
 
-  EXPECT_EQ(app.appliedBpm, 750);
-  EXPECT_EQ(app.appliedInhale, 500);
-  EXPECT_EQ(app.appliedOpacity, 500);
-  EXPECT_EQ(app.appliedScaleX, 100);
+  EXPECT_EQ(app.pacer.Applied().rate, 750);
+  EXPECT_EQ(app.pacer.Applied().pattern.inhale, 500);
+  EXPECT_EQ(app.pacer.Applied().opacity, 500);
+  EXPECT_EQ(app.pacer.Applied().scaleX, 100);
   EXPECT_FALSE(PacerIsVisible());
+}
+
+// A rate confirmed while the pacer was stopped plays from the next start; the
+// start records it as handed over, so trying the old rate again applies it.
+TEST_F(PacerApplyTest, AStartRecordsWhatItHandsOverSoThatTheOldValuesApplyAgain) {
+  app.StopPacer();
+  app.bpm = 1000;
+  app.opacity = 800;
+  app.StartPacer();
+  ASSERT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 10.0f);
+  EXPECT_EQ(app.pacer.Applied().rate, 1000);
+  EXPECT_EQ(app.pacer.Applied().opacity, 800);
+
+  app.ApplyRate(750);
+  app.ApplyAppearance(500, app.scaleX, app.scaleY);
+
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 7.5f);
+  EXPECT_EQ(app.pacer.Applied().opacity, 500);
 }
 
 TEST_F(PacerApplyTest, LoadingAModeSetMakesItThePatternAndPlaysIt) {
@@ -160,8 +178,8 @@ TEST_F(PacerApplyTest, LoadingAModeSetMakesItThePatternAndPlaysIt) {
   EXPECT_EQ(app.exhale, 700);
   EXPECT_EQ(app.pauseIn, 5000);
   EXPECT_EQ(app.pauseEx, 0);
-  EXPECT_FLOAT_EQ(app.animWnd.Timing().InhalePercent(), 30.0f);
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterInhaleMs(), 5000);
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().InhalePercent(), 30.0f);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterInhaleMs(), 5000);
   EXPECT_EQ(shows.Hides(), 1);
 
   app.LoadModeSet("MC_");

@@ -20,10 +20,10 @@ TEST_F(PacerCatalogueTest, FirstStartPlaysTheLastPacerAndGivesItASettingsFile) {
   pacers.AddPacer("amber rings.aad");
   StartUp();
 
-  EXPECT_TRUE(app.running);
-  EXPECT_TRUE(app.engineStarted);
+  EXPECT_TRUE(app.pacer.Playing());
+  EXPECT_TRUE(app.pacer.EngineStarted());
   EXPECT_TRUE(PacerIsVisible());
-  EXPECT_EQ(app.animation.FrameCount(), PacerTestFolder::kFrames);
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
   EXPECT_EQ(app.pacerPath, pacers.FilePath(kDefaultPacer));
   const std::string iniPath = pacers.FilePath("long blue bar.ini");
   EXPECT_EQ(app.pacerIniPath, iniPath);
@@ -34,10 +34,10 @@ TEST_F(PacerCatalogueTest, FirstStartPlaysTheLastPacerAndGivesItASettingsFile) {
   EXPECT_EQ(PacerSetting(iniPath, "MaintainAspect"), "1");
   EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
   // The pattern as the store holds it, the pause after the exhale first.
-  EXPECT_FLOAT_EQ(app.animWnd.Timing().Rate(), 7.5f);
-  EXPECT_FLOAT_EQ(app.animWnd.Timing().InhalePercent(), 50.0f);
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterExhaleMs(), 0);
-  EXPECT_EQ(app.animWnd.Timing().PauseAfterInhaleMs(), 0);
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 7.5f);
+  EXPECT_FLOAT_EQ(app.pacer.Window().Timing().InhalePercent(), 50.0f);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterExhaleMs(), 0);
+  EXPECT_EQ(app.pacer.Window().Timing().PauseAfterInhaleMs(), 0);
   EXPECT_TRUE(messageBoxes.Boxes().empty());
 }
 
@@ -49,14 +49,14 @@ TEST_F(PacerCatalogueTest, APacerWithASettingsFileTakesItsAppearanceFromThereAnd
   pacers.WriteFile("long blue bar.ini", settings);
   StartUp();
 
-  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.pacer.Playing());
   EXPECT_EQ(app.opacity, 200);
   EXPECT_EQ(app.scaleX, 150);
   EXPECT_EQ(app.scaleY, 75);
   EXPECT_FALSE(app.maintainAspect);
-  EXPECT_EQ(app.appliedOpacity, 200);
-  EXPECT_EQ(app.appliedScaleX, 150);
-  EXPECT_EQ(app.appliedScaleY, 75);
+  EXPECT_EQ(app.pacer.Applied().opacity, 200);
+  EXPECT_EQ(app.pacer.Applied().scaleX, 150);
+  EXPECT_EQ(app.pacer.Applied().scaleY, 75);
   EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
 }
 
@@ -66,7 +66,7 @@ TEST_F(PacerCatalogueTest, AStaleLastPacerGivesWayToTheFirstPacerFound) {
 
   EXPECT_EQ(app.pacerName, "teal circle.aad");
   EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
-  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.pacer.Playing());
   EXPECT_TRUE(PacerIsVisible());
   EXPECT_EQ(PacerSetting(pacers.FilePath("teal circle.ini"), "PacerName"), "teal circle.aad");
 }
@@ -79,8 +79,8 @@ TEST_F(PacerCatalogueTest, AFolderWithoutPacersStartsNothingSilentlyAndWritesNot
     DeleteSettingsKey();
     app.pacersFolder = folder;
     StartUp();
-    EXPECT_FALSE(app.running);
-    EXPECT_FALSE(app.engineStarted);
+    EXPECT_FALSE(app.pacer.Playing());
+    EXPECT_FALSE(app.pacer.EngineStarted());
     EXPECT_EQ(PacerWindow(), nullptr);
     EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
     EXPECT_EQ(app.pacerPath, folder + "\\" + kDefaultPacer);
@@ -109,7 +109,7 @@ TEST_F(PacerCatalogueTest, WithoutAProgramPathNothingIsFoundAndNothingIsWrittenO
   SetCurrentDirectoryA(current);
 
   EXPECT_FALSE(settingsWritten);
-  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.pacer.Playing());
   EXPECT_TRUE(app.pacerPath.empty());
   EXPECT_EQ(SettingsValue("AppPath"), "<missing>") << "no empty program folder is stored";
   EXPECT_EQ(SettingsValue("LastPacerRun"), kDefaultPacer);
@@ -118,7 +118,7 @@ TEST_F(PacerCatalogueTest, WithoutAProgramPathNothingIsFoundAndNothingIsWrittenO
 TEST_F(PacerCatalogueTest, ShutdownWritesNoSettingsThoughValuesChangedUnconfirmed) {
   pacers.AddPacer(kDefaultPacer);
   StartUp();
-  ASSERT_TRUE(app.running);
+  ASSERT_TRUE(app.pacer.Playing());
   const std::map<std::string, StoredValue> stored = AllValues(HKEY_LOCAL_MACHINE);
   const std::string pacerSettings = pacers.ReadFile("long blue bar.ini");
   // As a preview leaves them, never confirmed.
@@ -130,8 +130,8 @@ TEST_F(PacerCatalogueTest, ShutdownWritesNoSettingsThoughValuesChangedUnconfirme
   app.pacerName = "teal circle.aad";
 
   app.ExitInstance();
-  EXPECT_FALSE(app.running);
-  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(app.pacer.Playing());
+  EXPECT_FALSE(app.pacer.EngineStarted());
   EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), stored);
   EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), pacerSettings);
   EXPECT_EQ(pacers.FileNames(), (std::vector<std::string>{"long blue bar.aad", "long blue bar.ini"}));
@@ -144,8 +144,8 @@ TEST_F(PacerCatalogueTest, StartingWithNoPacerChosenAsksForOneAndStartsNothing) 
   ASSERT_EQ(messageBoxes.Boxes().size(), 1u);
   EXPECT_EQ(messageBoxes.Boxes()[0].caption, "No Style Selected");
   EXPECT_EQ(messageBoxes.Boxes()[0].text, "An animation style needs to first be selected.");
-  EXPECT_FALSE(app.running);
-  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(app.pacer.Playing());
+  EXPECT_FALSE(app.pacer.EngineStarted());
   EXPECT_EQ(PacerWindow(), nullptr);
 }
 
@@ -167,7 +167,7 @@ TEST_F(PacerCatalogueTest, AnUnwritableSettingsFileWithoutTheNameTakesTheStoresA
     StartUp();
   }
 
-  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.pacer.Playing());
   EXPECT_EQ(app.opacity, 500);
   EXPECT_EQ(app.scaleY, 100);
   EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
@@ -221,7 +221,7 @@ TEST_P(PacerSettingsKeyTest, KeysReadWithTheStoresRulesAndPlayWhateverTheyHold) 
   EXPECT_EQ(app.opacity, keys.expectedOpacity);
   EXPECT_EQ(app.scaleX, keys.expectedScale);
   EXPECT_EQ(app.maintainAspect, keys.expectedAspect);
-  EXPECT_TRUE(app.running);
+  EXPECT_TRUE(app.pacer.Playing());
   EXPECT_TRUE(PacerIsVisible());
   for (int i = 0; i < 8; ++i) Tick();
   EXPECT_EQ(pacers.ReadFile("long blue bar.ini"), settings);
@@ -242,17 +242,17 @@ TEST_F(PacerCatalogueTest, SwitchingWhilePlayingPlaysTheChosenPacerWithItsOwnSet
   pacers.AddPacer("teal circle.aad", 3);
   pacers.WriteFile("teal circle.ini", "[PacerSettings]\r\nPacerName=teal circle.aad\r\nOpacity=80\r\n");
   StartUp();
-  ASSERT_TRUE(app.running);
+  ASSERT_TRUE(app.pacer.Playing());
 
-  app.SwitchToPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
+  app.TakeChosenPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
 
   EXPECT_EQ(app.pacerName, "teal circle.aad");
   EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
   EXPECT_EQ(app.opacity, 800);
-  EXPECT_TRUE(app.running);
-  EXPECT_TRUE(app.engineStarted);
+  EXPECT_TRUE(app.pacer.Playing());
+  EXPECT_TRUE(app.pacer.EngineStarted());
   EXPECT_TRUE(PacerIsVisible());
-  EXPECT_EQ(app.animation.FrameCount(), 3u);
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), 3u);
 }
 
 TEST_F(PacerCatalogueTest, SwitchingToThePacerThatPlaysOrToNoneRestartsAndWritesNothing) {
@@ -261,8 +261,8 @@ TEST_F(PacerCatalogueTest, SwitchingToThePacerThatPlaysOrToNoneRestartsAndWrites
   StoreSettingText("LastPacerRun", "kept.aad");
   const ShowCounter shows(PacerWindow());
 
-  app.SwitchToPacer(app.pacerPath, app.pacerIniPath);
-  app.SwitchToPacer("", "");
+  app.TakeChosenPacer(app.pacerPath, app.pacerIniPath);
+  app.TakeChosenPacer("", "");
 
   EXPECT_EQ(shows.Hides(), 0);
   EXPECT_EQ(SettingsValue("LastPacerRun"), "kept.aad");
@@ -274,16 +274,16 @@ TEST_F(PacerCatalogueTest, SwitchingWhileStoppedOnlyRecordsTheChoice) {
   StartUp();
   app.StopPacer();
 
-  app.SwitchToPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
+  app.TakeChosenPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
 
   EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
   EXPECT_EQ(PacerSetting(pacers.FilePath("teal circle.ini"), "PacerName"), "teal circle.aad");
-  EXPECT_FALSE(app.running);
-  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(app.pacer.Playing());
+  EXPECT_FALSE(app.pacer.EngineStarted());
   EXPECT_FALSE(PacerIsVisible());
   app.StartPacer();
   EXPECT_TRUE(PacerIsVisible());
-  EXPECT_EQ(app.animation.FrameCount(), 4u);
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), 4u);
 }
 
 TEST_F(PacerCatalogueTest, ExitStopsThePacerAndShutsTheEngineDown) {
@@ -293,10 +293,10 @@ TEST_F(PacerCatalogueTest, ExitStopsThePacerAndShutsTheEngineDown) {
 
   app.ExitInstance();
 
-  EXPECT_FALSE(app.running);
-  EXPECT_FALSE(app.engineStarted);
+  EXPECT_FALSE(app.pacer.Playing());
+  EXPECT_FALSE(app.pacer.EngineStarted());
   EXPECT_FALSE(PacerIsVisible());
-  EXPECT_EQ(app.animation.FrameCount(), 0u);
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), 0u);
 }
 
 }  // namespace

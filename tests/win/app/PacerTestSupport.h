@@ -127,7 +127,7 @@ class PacerAppTest : public ::testing::Test {
     app.LoadSettings();
     app.FindStartupPacer();
   }
-  HWND PacerWindow() const { return app.animWnd.Handle(); }
+  HWND PacerWindow() const { return app.pacer.Window().Handle(); }
   bool PacerIsVisible() const { return PacerWindow() != nullptr && IsWindowVisible(PacerWindow()); }
   void Tick() { SendMessageA(PacerWindow(), WM_TIMER, kPhaseTimerId, 0); }
 

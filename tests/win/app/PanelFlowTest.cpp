@@ -58,7 +58,7 @@ class ChangeShapeFlowTest : public PacerAppTest {
 TEST_F(ChangeShapeFlowTest, ChoosingAnotherPacerPlaysItSavesItAndPutsTheWindowBackAtTheStoredPlace) {
   const RECT stored = WindowRect(PacerWindow());
   // As a drag with the hot key leaves it: elsewhere until the pacer changes.
-  app.animWnd.SetPositionPercent(10.0f, 10.0f);
+  app.pacer.Window().SetPositionPercent(10.0f, 10.0f);
   Tick();
   ASSERT_NE(WindowRect(PacerWindow()).top, stored.top);
 
@@ -95,18 +95,18 @@ TEST_F(ChangeShapeFlowTest, AThumbnailWithoutItsPacerIsChosenAndSavedAndTheProgr
   ASSERT_EQ(SwitchWith(Choose("thumb_gone.bmp")), 1u);
   EXPECT_EQ(app.pacerName, "gone.aad");
   EXPECT_EQ(SettingsValue("LastPacerRun"), "gone.aad");
-  EXPECT_EQ(app.animation.FrameCount(), 0u) << "the loader's failure: nothing to show";
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), 0u) << "the loader's failure: nothing to show";
   EXPECT_TRUE(messageBoxes.Boxes().empty());
   // And the program still switches back.
   ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
-  EXPECT_EQ(app.animation.FrameCount(), PacerTestFolder::kFrames);
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
 }
 
 TEST_F(ChangeShapeFlowTest, WithNoPacerPlayingTheChoiceIsOnlyRecorded) {
   app.StopPacer();
   ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
   EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
-  EXPECT_FALSE(app.running);
+  EXPECT_FALSE(app.pacer.Playing());
   EXPECT_FALSE(PacerIsVisible());
 }
 

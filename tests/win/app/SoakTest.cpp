@@ -332,10 +332,10 @@ class SoakTest : public DialogFlowTest {
           app.ApplyPattern(600, 400, 0, 1000);
         break;
       case 2:
-        app.ApplyAppearance(even ? 300 : 700, app.appliedScaleX, app.appliedScaleY);
+        app.ApplyAppearance(even ? 300 : 700, app.pacer.Applied().scaleX, app.pacer.Applied().scaleY);
         break;
       default:
-        app.ApplyAppearance(app.appliedOpacity, even ? 80 : 120, even ? 80 : 120);
+        app.ApplyAppearance(app.pacer.Applied().opacity, even ? 80 : 120, even ? 80 : 120);
         break;
     }
   }
