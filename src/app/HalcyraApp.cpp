@@ -19,10 +19,12 @@ CHalcyraApp::CHalcyraApp() = default;
 CHalcyraApp::~CHalcyraApp() = default;
 
 bool CHalcyraApp::InitInstance() {
+  if (!TakeCommandLine()) return false;
   if (AnotherCopyIsRunning()) return false;
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
+  if (!StartupRequestNamesAKnownPacer()) return false;
   userPacersFolder = UserPacerSettingsFolder();
   if (!StartComponentLibraries()) {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
@@ -34,6 +36,7 @@ bool CHalcyraApp::InitInstance() {
   AddTrayIcon();
   FindStartupPacer();
   GreetAtStartup();
+  RunStartupRequest();
   return true;
 }
 
@@ -69,6 +72,7 @@ bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
 
 bool CHalcyraApp::CreateMainFrame() {
   mainFrame_ = std::make_unique<CMainFrame>();
+  mainFrame_->ReceiveCommandLinesWith(commandLineReceiver_);
   if (!mainFrame_->Create()) return false;
   SetMainWnd(mainFrame_.get());
   return true;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AnimWnd.h"
 #include "Animation.h"
+#include "CommandLine.h"
+#include "CommandLineReceiver.h"
+#include "CommandLineRecord.h"
 #include "OleSession.h"
 #include "SettingsFormat.h"
 #include "WinApp.h"
@@ -42,6 +46,9 @@ class CHalcyraApp : public fw::CWinApp {
   // The current pattern's four values as one set.
   [[nodiscard]] ModeSet Pattern() const { return {inhale, exhale, pauseIn, pauseEx}; }
   void SetPattern(const ModeSet& pattern);
+  // What OK in Change Rate and in Special Modes makes lasting.
+  void AcceptRate(int rate);
+  void AcceptPattern(const ModeSet& pattern);
   void ApplyRate(int rate);
   void ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx);
   void LoadModeSet(const char* prefix);
@@ -79,6 +86,9 @@ class CHalcyraApp : public fw::CWinApp {
   // (HalcyraAppChangeAppearance.cpp).
   void ChangeAppearance();
   void PreviewAppearance();
+  // What OK in Change Appearance makes lasting: the current pacer's own
+  // settings file, never the store.
+  void AcceptAppearance(const command_line::Appearance& appearance);
 
   // The shape chooser and the panels.
   // Answers true for the commands of the panels, after running them.
@@ -103,6 +113,12 @@ class CHalcyraApp : public fw::CWinApp {
   // The hidden main frame, the owner of the tray icon; false when it could
   // not be made.
   [[nodiscard]] bool CreateMainFrame();
+
+  // The command line (HalcyraAppCommandLine.cpp). Carries out a checked
+  // request as the matching dialogs' OK would, whole; nothing while a modal
+  // window of the program is open, whose own OK or Cancel would overwrite
+  // the change.
+  [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
 
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
@@ -159,9 +175,19 @@ class CHalcyraApp : public fw::CWinApp {
   // Makes the pacer window (an existing one serves again), loads the current
   // pacer and plays it; false when the window could not be made.
   [[nodiscard]] bool LoadAndPlay();
+  // Start-up's share of the command line. False when the arguments were
+  // answered here (help, the version, bad ones, a running copy took them,
+  // Exit with no copy running); the exit code then says how.
+  [[nodiscard]] bool TakeCommandLine();
+  // A start for a pacer that Change Shape does not list starts nothing.
+  [[nodiscard]] bool StartupRequestNamesAKnownPacer();
+  // Once start-up is done, the arguments it was started with.
+  void RunStartupRequest();
 
   COleSession ole_;
   std::unique_ptr<CMainFrame> mainFrame_;
+  CCommandLineReceiver commandLineReceiver_{*this};
+  std::optional<command_line::Request> startupRequest_;
 };
 
 // The one application object of the process.

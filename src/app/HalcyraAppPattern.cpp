@@ -10,6 +10,17 @@ void CHalcyraApp::SetPattern(const ModeSet& pattern) {
   pauseEx = pattern.pauseEx;
 }
 
+void CHalcyraApp::AcceptRate(int rate) {
+  bpm = rate;
+  SaveRate();
+}
+
+void CHalcyraApp::AcceptPattern(const ModeSet& pattern) {
+  SetPattern(pattern);
+  SavePattern();
+  WritePacerSettings();
+}
+
 void CHalcyraApp::ApplyRate(int rate) {
   // A preview of the rate already playing would only make the shape flicker.
   if (!engineStarted || !running || rate == appliedBpm) return;

@@ -2,11 +2,11 @@
 
 #include "AppTitles.h"
 #include "CommandIds.h"
+#include "CommandLineReceiver.h"
 #include "Scoped.h"
 #include "TrayResourceIds.h"
 
 namespace {
-constexpr char kMainFrameClass[] = "HalcyraMainFrame";
 // The Options panel's caption, by which an open panel is found.
 constexpr char kOptionsPanelCaption[] = "Options   ";
 // The tray menu opens this far above the pointer.
@@ -28,6 +28,8 @@ void CMainFrame::RemoveTrayIcon() const { CTrayIcon::Remove(GetSafeHwnd()); }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRAYNOTIFY) return OnTrayNotify(wParam, lParam);
+  if (message == WM_COPYDATA && commandLine_ != nullptr)
+    return commandLine_->OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -3,6 +3,8 @@
 #include "FrameWnd.h"
 #include "TrayIcon.h"
 
+class CCommandLineReceiver;
+
 // The hidden main window: target of every command, carrier of the title by
 // which a second copy of the program finds this one, and owner of the tray
 // icon, whose mouse events it receives.
@@ -13,6 +15,8 @@ class CMainFrame : public fw::CFrameWnd {
 
   void AddTrayIcon() const;
   void RemoveTrayIcon() const;
+  // Where a second copy's arguments go; without one they are not taken.
+  void ReceiveCommandLinesWith(const CCommandLineReceiver& receiver) { commandLine_ = &receiver; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -24,4 +28,5 @@ class CMainFrame : public fw::CFrameWnd {
   void FocusOrOpenOptions();
 
   CTrayIcon trayIcon_;
+  const CCommandLineReceiver* commandLine_ = nullptr;
 };
