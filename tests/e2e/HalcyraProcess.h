@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class HalcyraProcess {
   // The folder the program runs in, with its Pacers folder.
   static std::string ProgramFolder();
 
-  [[nodiscard]] bool Start();
+  // Starts the program; arguments follow its name as a command line holds
+  // them, quotes included.
+  [[nodiscard]] bool Start(const std::string& arguments = {});
   // True when the process ended within the time; its exit code then in code.
   [[nodiscard]] bool WaitForExit(DWORD milliseconds, DWORD& code);
   bool IsRunning() const;
@@ -32,6 +35,18 @@ class HalcyraProcess {
  private:
   fw::ScopedHandle process_;
 };
+
+// A copy of the program that ran to its end.
+struct FinishedCopy {
+  DWORD exitCode = 0;
+  // What it wrote to its standard output and error, in the order written.
+  std::string output;
+};
+
+// Runs a further copy with arguments to its end, its standard output and
+// error redirected; none when it could not start or did not end within the
+// exit timeout (it is ended then).
+std::optional<FinishedCopy> RunCopy(const std::string& arguments);
 
 // Top-level windows of any process whose title is exactly title.
 std::vector<HWND> WindowsTitled(const char* title);

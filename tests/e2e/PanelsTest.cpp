@@ -75,24 +75,6 @@ RECT WindowRectOf(HWND window) {
   return rect;
 }
 
-// The store as a test found it, put back when the test ends.
-class KeptValue {
- public:
-  explicit KeptValue(const char* name) : name_(name), kept_(ReadStoreValue(name)) {}
-  ~KeptValue() {
-    if (kept_)
-      WriteStoreValue(name_, *kept_);
-    else
-      DeleteStoreValue(name_);
-  }
-  KeptValue(const KeptValue&) = delete;
-  KeptValue& operator=(const KeptValue&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> kept_;
-};
-
 // The program started without its greeting, with the shell's "open" action
 // recorded.
 class PanelsTest : public RunningProgramTest {

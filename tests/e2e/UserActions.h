@@ -38,6 +38,24 @@ std::optional<std::string> ReadStoreValue(const char* name);
 // Stored as the program stores its own: the text without a terminating zero.
 void WriteStoreValue(const char* name, const std::string& text);
 void DeleteStoreValue(const char* name);
+// The store as a test found it, put back when the test ends.
+class KeptValue {
+ public:
+  explicit KeptValue(const char* name) : name_(name), kept_(ReadStoreValue(name)) {}
+  ~KeptValue() {
+    if (kept_)
+      WriteStoreValue(name_, *kept_);
+    else
+      DeleteStoreValue(name_);
+  }
+  KeptValue(const KeptValue&) = delete;
+  KeptValue& operator=(const KeptValue&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> kept_;
+};
+
 // Removes the settings key, so that the next start is a first run.
 void DeleteStore();
 // Removes the pacer settings files an earlier run wrote under the user's
