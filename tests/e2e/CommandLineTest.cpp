@@ -187,8 +187,11 @@ TEST_F(CommandLineTest, ExitEndsTheRunningCopyAndWithNoneRunningStartsNothing) {
   DWORD code = 1;
   ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
   EXPECT_EQ(code, 0u);
+  // A start would write the start-up pacer's settings file again.
+  ASSERT_TRUE(DeleteFileA(IniOf("long blue bar").c_str()));
   EXPECT_COPY_ENDS("--exit", kApplied);
   EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
+  EXPECT_EQ(PacerSetting(IniOf("long blue bar"), "PacerName"), "<missing>") << "nothing was started";
 }
 
 TEST_F(CommandLineTest, RecordsThatAreNotTheProgramsRequestAreNotTaken) {
