@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,7 +75,11 @@ class CommandLineTest : public RunningProgramTest {
     ASSERT_NE(WaitForPacerWindow(), nullptr);
   }
   void BeforeStart() override {
-    for (const auto& [name, text] : kStartValues) WriteStoreValue(name, text);
+    EnsureStore();
+    for (const auto& [name, text] : kStartValues) {
+      kept_.emplace_back(name);
+      WriteStoreValue(name, text);
+    }
     for (const std::string& name : FilesMatching(PacersFolder(), "*.ini"))
       ASSERT_TRUE(DeleteFileA((PacersFolder() + "\\" + name).c_str())) << name;
   }
@@ -84,18 +89,16 @@ class CommandLineTest : public RunningProgramTest {
             ReadStoreValue("PauseEx")};
   }
 
+  // An Opacity value keeps the start from being a first run, which would
+  // write the store's first-run values over these and show the greeting.
   static constexpr std::pair<const char*, const char*> kStartValues[] = {
-      {"DisplayGreeting", "0"}, {"LastPacerRun", "long blue bar.aad"},
-      {"Bpm", "7.5"},           {"Inhale", "50"},
-      {"Exhale", "50"},         {"PauseIn", "0.0"},
-      {"PauseEx", "0.0"}};
-  KeptValue keptGreeting_{"DisplayGreeting"};
-  KeptValue keptPacer_{"LastPacerRun"};
-  KeptValue keptRate_{"Bpm"};
-  KeptValue keptInhale_{"Inhale"};
-  KeptValue keptExhale_{"Exhale"};
-  KeptValue keptPauseIn_{"PauseIn"};
-  KeptValue keptPauseEx_{"PauseEx"};
+      {"Opacity", "50"},    {"DisplayGreeting", "0"}, {"LastPacerRun", "long blue bar.aad"},
+      {"Bpm", "7.5"},       {"Inhale", "50"},         {"Exhale", "50"},
+      {"PauseIn", "0.0"},   {"PauseEx", "0.0"},       {"EC_Inhale", "30"},
+      {"EC_Exhale", "70"},  {"EC_PauseIn", "5.0"},    {"EC_PauseEx", "0.0"},
+      {"RM_Inhale", "50"},  {"RM_Exhale", "50"},      {"RM_PauseIn", "0.0"},
+      {"RM_PauseEx", "0.0"}};
+  std::list<KeptValue> kept_;
 };
 
 using Values = std::vector<std::optional<std::string>>;
@@ -218,6 +221,9 @@ class CommandLineStartTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
     DeleteUserPacerSettings();
+    // Not a first run, which would show the greeting.
+    EnsureStore();
+    WriteStoreValue("Opacity", "50");
     WriteStoreValue("DisplayGreeting", "0");
     WriteStoreValue("LastPacerRun", "long blue bar.aad");
     WriteStoreValue("Bpm", "7.5");
@@ -228,6 +234,7 @@ class CommandLineStartTest : public ::testing::Test {
   }
 
   HalcyraProcess program_;
+  KeptValue keptOpacity_{"Opacity"};
   KeptValue keptGreeting_{"DisplayGreeting"};
   KeptValue keptPacer_{"LastPacerRun"};
   KeptValue keptRate_{"Bpm"};
