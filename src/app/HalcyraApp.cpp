@@ -18,10 +18,12 @@ CHalcyraApp::CHalcyraApp() = default;
 CHalcyraApp::~CHalcyraApp() = default;
 
 bool CHalcyraApp::InitInstance() {
+  if (!TakeCommandLine()) return false;
   if (AnotherCopyIsRunning()) return false;
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
+  if (!StartupRequestNamesAKnownPacer()) return false;
   userPacersFolder = UserPacerSettingsFolder();
   if (!StartComponentLibraries()) {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
@@ -33,6 +35,7 @@ bool CHalcyraApp::InitInstance() {
   AddTrayIcon();
   FindStartupPacer();
   GreetAtStartup();
+  RunStartupRequest();
   return true;
 }
 
@@ -61,6 +64,7 @@ bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
 
 bool CHalcyraApp::CreateMainFrame() {
   mainFrame_ = std::make_unique<CMainFrame>(*this);
+  mainFrame_->ReceiveCopyDataWith(commandLineReceiver_);
   if (!mainFrame_->Create()) return false;
   SetMainWnd(mainFrame_.get());
   return true;

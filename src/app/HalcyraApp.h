@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "CommandLine.h"
+#include "CommandLineReceiver.h"
+#include "CommandLineRecord.h"
 #include "DesktopSight.h"
 #include "OleSession.h"
 #include "PacerController.h"
@@ -42,6 +46,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // The current pattern's four values as one set.
   [[nodiscard]] ModeSet Pattern() const { return {inhale, exhale, pauseIn, pauseEx}; }
   void SetPattern(const ModeSet& pattern);
+  // What OK in Change Rate and in Special Modes makes lasting.
+  void AcceptRate(int rate);
+  void AcceptPattern(const ModeSet& pattern);
   void ApplyRate(int rate);
   void ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx);
   void LoadModeSet(const char* prefix);
@@ -74,6 +81,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // (HalcyraAppChangeAppearance.cpp).
   void ChangeAppearance();
   void PreviewAppearance();
+  // What OK in Change Appearance makes lasting: the current pacer's own
+  // settings file, never the store.
+  void AcceptAppearance(const command_line::Appearance& appearance);
 
   // The shape chooser and the panels.
   // Answers true for the commands of the panels, after running them.
@@ -99,6 +109,12 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // The hidden main frame, the owner of the tray icon; false when it could
   // not be made.
   [[nodiscard]] bool CreateMainFrame();
+
+  // The command line (HalcyraAppCommandLine.cpp). Carries out a checked
+  // request as the matching dialogs' OK would, whole; nothing while a modal
+  // window of the program is open, whose own OK or Cancel would overwrite
+  // the change.
+  [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
 
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
@@ -144,9 +160,19 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool StartComponentLibraries();
   // The current rate, pattern and appearance, as the pacer window is handed them.
   [[nodiscard]] PacerState CurrentPacerState() const;
+  // Start-up's share of the command line. False when the arguments were
+  // answered here (help, the version, bad ones, a running copy took them,
+  // Exit with no copy running); the exit code then says how.
+  [[nodiscard]] bool TakeCommandLine();
+  // A start for a pacer that Change Shape does not list starts nothing.
+  [[nodiscard]] bool StartupRequestNamesAKnownPacer();
+  // Once start-up is done, the arguments it was started with.
+  void RunStartupRequest();
 
   COleSession ole_;
   std::unique_ptr<CMainFrame> mainFrame_;
+  CCommandLineReceiver commandLineReceiver_{*this};
+  std::optional<command_line::Request> startupRequest_;
 };
 
 // The one application object of the process.

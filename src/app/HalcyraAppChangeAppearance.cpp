@@ -21,13 +21,8 @@ void CHalcyraApp::ChangeAppearance() {
     // Preview's command reads the values being tried through this.
     openAppearanceDlg = &dialog;
     if (dialog.DoModal() == IDOK) {
-      opacity = dialog.GetOpacityTenths();
-      scaleX = dialog.GetScaleXPercent();
-      scaleY = dialog.GetScaleYPercent();
-      maintainAspect = dialog.GetMaintainAspect() != 0;
-      // The appearance belongs to the current pacer: only its own settings
-      // file is written, never the store.
-      WritePacerSettings();
+      AcceptAppearance({dialog.GetOpacityTenths(), dialog.GetScaleXPercent(), dialog.GetScaleYPercent(),
+                        dialog.GetMaintainAspect() != 0});
     } else {
       opacity = keptOpacity;
       scaleX = keptScaleX;
@@ -39,6 +34,16 @@ void CHalcyraApp::ChangeAppearance() {
   // After OK this applies what was not previewed; after any other end it
   // undoes a preview.
   ApplyAppearance(opacity, scaleX, scaleY);
+}
+
+void CHalcyraApp::AcceptAppearance(const command_line::Appearance& appearance) {
+  opacity = appearance.opacityTenths;
+  scaleX = appearance.scaleXPercent;
+  scaleY = appearance.scaleYPercent;
+  maintainAspect = appearance.maintainAspect;
+  // The appearance belongs to the current pacer: only its own settings file
+  // is written, never the store.
+  WritePacerSettings();
 }
 
 void CHalcyraApp::PreviewAppearance() {

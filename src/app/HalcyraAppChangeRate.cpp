@@ -17,8 +17,7 @@ void CHalcyraApp::ChangeRate() {
     // dialog runs.
     openRateDlg = &dialog;
     if (dialog.DoModal() == IDOK) {
-      bpm = dialog.GetRateHundredths();
-      SaveRate();
+      AcceptRate(dialog.GetRateHundredths());
     } else {
       bpm = keptBpm;
     }

@@ -9,6 +9,17 @@ void CHalcyraApp::SetPattern(const ModeSet& pattern) {
   pauseEx = pattern.pauseEx;
 }
 
+void CHalcyraApp::AcceptRate(int rate) {
+  bpm = rate;
+  SaveRate();
+}
+
+void CHalcyraApp::AcceptPattern(const ModeSet& pattern) {
+  SetPattern(pattern);
+  SavePattern();
+  WritePacerSettings();
+}
+
 void CHalcyraApp::ApplyRate(int rate) {
   PacerState wanted = pacer.Applied();
   wanted.rate = rate;

@@ -47,9 +47,7 @@ void CHalcyraApp::SpecialModes() {
   openModesDlg = &dialog;
   if (dialog.DoModal() == IDOK) {
     // Each button already played its set: nothing is applied here.
-    SetPattern(PatternOf(dialog));
-    SavePattern();
-    WritePacerSettings();
+    AcceptPattern(PatternOf(dialog));
   } else {
     SetPattern(kept);
     WritePattern(dialog, kept);

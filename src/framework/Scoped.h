@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 // Non-copyable owners of the handles the program creates. Raw DeleteObject,
 // DeleteDC, DestroyIcon, DestroyMenu, CloseHandle, FindClose, ReleaseDC,
-// FreeLibrary and UnregisterPowerSettingNotification appear only here.
+// FreeLibrary, UnregisterPowerSettingNotification and LocalFree appear only
+// here.
 namespace fw {
 
 // The kinds of object the program makes and must give back.
@@ -149,6 +152,25 @@ class ScopedGetDC {
  private:
   HWND window_;
   HDC dc_;
+};
+
+// The program's arguments as CommandLineToArgvW splits them, given back with
+// LocalFree; none when the split failed.
+class ScopedArgumentVector {
+ public:
+  ScopedArgumentVector() : arguments_(CommandLineToArgvW(GetCommandLineW(), &count_)) {}
+  ~ScopedArgumentVector() {
+    if (arguments_ != nullptr) LocalFree(arguments_);
+  }
+  ScopedArgumentVector(const ScopedArgumentVector&) = delete;
+  ScopedArgumentVector& operator=(const ScopedArgumentVector&) = delete;
+  // The program's own name comes first.
+  int Count() const { return arguments_ != nullptr ? count_ : 0; }
+  const wchar_t* At(int index) const { return arguments_[index]; }
+
+ private:
+  int count_ = 0;
+  LPWSTR* arguments_;
 };
 
 // A search of the file system: the first entry on construction, each further

@@ -26,7 +26,7 @@ int RunApplication(HINSTANCE instance) {
   CWinApp* app = CWinApp::Current();
   if (app == nullptr) return 1;
   app->instance_ = instance;
-  if (!app->InitInstance()) return 0;
+  if (!app->InitInstance()) return app->exitCode_;
   return app->Run();
 }
 

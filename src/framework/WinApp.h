@@ -28,6 +28,8 @@ class CWinApp {
   int Run();
 
   HINSTANCE Instance() const { return instance_; }
+  // The process exit code when InitInstance answers false.
+  void SetExitCode(int code) { exitCode_ = code; }
   CFrameWnd* MainWnd() const { return mainWnd_; }
   void SetMainWnd(CFrameWnd* frame) { mainWnd_ = frame; }
 

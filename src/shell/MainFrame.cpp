@@ -8,7 +8,6 @@
 #include "TrayResourceIds.h"
 
 namespace {
-constexpr char kMainFrameClass[] = "HalcyraMainFrame";
 // The Options panel's caption, by which an open panel is found.
 constexpr char kOptionsPanelCaption[] = "Options   ";
 // The tray menu opens this far above the pointer.
@@ -41,6 +40,8 @@ void CMainFrame::RemoveTrayIcon() { trayIcon_.Remove(GetSafeHwnd()); }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRAYNOTIFY) return OnTrayNotify(wParam, lParam);
+  if (message == WM_COPYDATA && copyDataListener_ != nullptr)
+    return copyDataListener_->OnCopyData(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) return OnTaskbarCreated();
   if (message == WM_WTSSESSION_CHANGE) return OnSessionChange(wParam);
   if (message == WM_POWERBROADCAST) return OnPowerBroadcast(wParam, lParam);

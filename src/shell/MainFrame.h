@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CopyDataListener.h"
 #include "DesktopSight.h"
 #include "FrameWnd.h"
 #include "Scoped.h"
@@ -22,6 +23,8 @@ class CMainFrame : public fw::CFrameWnd {
 
   void AddTrayIcon();
   void RemoveTrayIcon();
+  // Where what a second copy sends goes; without one it is not taken.
+  void ReceiveCopyDataWith(const CCopyDataListener& listener) { copyDataListener_ = &listener; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -40,6 +43,7 @@ class CMainFrame : public fw::CFrameWnd {
 
   CTrayIcon trayIcon_;
   CDesktopSightListener& desktopListener_;
+  const CCopyDataListener* copyDataListener_ = nullptr;
   CDesktopSight desktopSight_;
   // The message a shell broadcasts when it starts; 0 until registered.
   UINT taskbarCreatedMessage_ = 0;

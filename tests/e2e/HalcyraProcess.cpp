@@ -1,6 +1,7 @@
 #include "HalcyraProcess.h"
 
 #include "PrivateInstall.h"
+#include "ProgramVocabulary.h"
 
 namespace {
 std::string& ProgramPath() {
@@ -17,11 +18,12 @@ std::string HalcyraProcess::ProgramFile() { return ProgramPath(); }
 
 HalcyraProcess::~HalcyraProcess() { Kill(); }
 
-bool HalcyraProcess::Start() {
+bool HalcyraProcess::Start(const std::string& arguments) {
   if (process_) return false;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   std::string commandLine = "\"" + ProgramPath() + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
   // The program's own folder, so that it finds its Pacers folder as installed.
   const std::string folder = FolderOf(ProgramPath());
   PROCESS_INFORMATION info{};
@@ -59,6 +61,44 @@ void HalcyraProcess::Kill() {
   if (!IsRunning()) return;
   TerminateProcess(process_.Get(), 99);
   WaitForSingleObject(process_.Get(), 5000);
+}
+
+std::optional<FinishedCopy> RunCopy(const std::string& arguments) {
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE readEnd = nullptr;
+  HANDLE writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) return std::nullopt;
+  const fw::ScopedHandle reader(readEnd);
+  fw::ScopedHandle writer(writeEnd);
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = writeEnd;
+  std::string commandLine = "\"" + ProgramPath() + "\" " + arguments;
+  const std::string folder = FolderOf(ProgramPath());
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(ProgramPath().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                      folder.c_str(), &startup, &info))
+    return std::nullopt;
+  const fw::ScopedHandle thread(info.hThread);
+  const fw::ScopedHandle process(info.hProcess);
+  // Only the copy holds the pipe's write end now, so reading ends when it does.
+  writer.Reset();
+  FinishedCopy finished;
+  if (WaitForSingleObject(process.Get(), kExitTimeoutMs) != WAIT_OBJECT_0) {
+    TerminateProcess(process.Get(), 99);
+    WaitForSingleObject(process.Get(), kExitTimeoutMs);
+    return std::nullopt;
+  }
+  GetExitCodeProcess(process.Get(), &finished.exitCode);
+  char chunk[4096];
+  DWORD read = 0;
+  while (ReadFile(reader.Get(), chunk, sizeof chunk, &read, nullptr) && read > 0)
+    finished.output.append(chunk, read);
+  return finished;
 }
 
 std::vector<HWND> WindowsTitled(const char* title) {

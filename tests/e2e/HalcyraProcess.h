@@ -25,7 +25,9 @@ class HalcyraProcess {
   // The program file itself.
   static std::string ProgramFile();
 
-  [[nodiscard]] bool Start();
+  // Starts the program; arguments follow its name as a command line holds
+  // them, quotes included.
+  [[nodiscard]] bool Start(const std::string& arguments = {});
   // True when the process ended within the time; its exit code then in code.
   [[nodiscard]] bool WaitForExit(DWORD milliseconds, DWORD& code);
   bool IsRunning() const;
@@ -41,6 +43,18 @@ class HalcyraProcess {
   fw::ScopedHandle process_;
   fw::ScopedHandle mainThread_;
 };
+
+// A copy of the program that ran to its end.
+struct FinishedCopy {
+  DWORD exitCode = 0;
+  // What it wrote to its standard output and error, in the order written.
+  std::string output;
+};
+
+// Runs a further copy with arguments to its end, its standard output and
+// error redirected; none when it could not start or did not end within the
+// exit timeout (it is ended then).
+std::optional<FinishedCopy> RunCopy(const std::string& arguments);
 
 // Top-level windows of any process whose title is exactly title.
 std::vector<HWND> WindowsTitled(const char* title);

@@ -137,6 +137,8 @@ void DeleteStoreValue(const char* name) {
   if (key) RegDeleteValueA(key.Get(), name);
 }
 
+void EnsureStore() { static_cast<void>(CRegistryKey::Create(HKEY_LOCAL_MACHINE, kSettingsKeyPath)); }
+
 void DeleteStore() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKeyPath); }
 
 void DeleteUserPacerSettings() {

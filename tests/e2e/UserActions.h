@@ -63,6 +63,9 @@ class KeptValue {
   std::optional<std::string> kept_;
 };
 
+// Makes the settings key when an earlier test removed it, so that values can
+// be written before a start; the key is left as it is otherwise.
+void EnsureStore();
 // Removes the settings key, so that the next start is a first run.
 void DeleteStore();
 // Removes the pacer settings files an earlier run wrote under the user's

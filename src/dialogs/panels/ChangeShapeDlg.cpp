@@ -47,7 +47,7 @@ void CChangeShapeDlg::MakeFonts() {
 
 void CChangeShapeDlg::ListThumbnails() {
   // In the order the directory search answers; it matches without case.
-  fw::ScopedFileSearch search((folder_ + "\\thumb*.bmp").c_str());
+  fw::ScopedFileSearch search((folder_ + "\\" + thumbnail::kThumbnailPattern).c_str());
   if (!search.FoundAny()) return;
   do {
     list_.AddThumbnail(folder_ + "\\" + search.Found().cFileName);

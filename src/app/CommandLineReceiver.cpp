@@ -1,0 +1,29 @@
+#include "CommandLineReceiver.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "CommandLine.h"
+#include "CommandLineRecord.h"
+#include "HalcyraApp.h"
+
+namespace {
+constexpr LRESULT kNotARequest = 0;
+
+LRESULT ReplyWith(command_line::Answer answer) { return static_cast<LRESULT>(answer); }
+}  // namespace
+
+LRESULT CCommandLineReceiver::OnCopyData(const COPYDATASTRUCT* record) const {
+  if (record == nullptr || record->dwData != command_line::kRecordTag || record->lpData == nullptr ||
+      record->cbData > command_line::kLargestRecord)
+    return kNotARequest;
+  const std::optional<std::vector<std::string>> arguments = command_line::DecodeArguments(
+      std::string_view(static_cast<const char*>(record->lpData), record->cbData));
+  if (!arguments) return kNotARequest;
+  const command_line::Parsed parsed = command_line::Parse(*arguments);
+  // Help and the version are the second copy's own to print.
+  if (!parsed.request || parsed.request->showHelp || parsed.request->showVersion)
+    return ReplyWith(command_line::Answer::kBadArguments);
+  return ReplyWith(app_.RunCommandLine(*parsed.request));
+}

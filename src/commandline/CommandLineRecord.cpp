@@ -1,0 +1,71 @@
+#include "CommandLineRecord.h"
+
+namespace command_line {
+
+std::string EncodeArguments(const std::vector<std::string>& arguments) {
+  std::string record;
+  for (const std::string& argument : arguments) {
+    record += argument;
+    record += '\0';
+  }
+  return record;
+}
+
+std::optional<std::vector<std::string>> DecodeArguments(std::string_view record) {
+  if (record.empty() || record.size() > kLargestRecord || record.back() != '\0') return std::nullopt;
+  std::vector<std::string> arguments;
+  std::size_t start = 0;
+  while (start < record.size()) {
+    const std::size_t end = record.find('\0', start);
+    arguments.emplace_back(record.substr(start, end - start));
+    start = end + 1;
+  }
+  return arguments;
+}
+
+std::optional<Answer> AnswerOf(std::intptr_t reply) {
+  switch (static_cast<Answer>(reply)) {
+    case Answer::kApplied:
+    case Answer::kBadArguments:
+    case Answer::kUnknownShape:
+    case Answer::kDialogOpen:
+      return static_cast<Answer>(reply);
+  }
+  return std::nullopt;
+}
+
+int ExitStatusFor(std::optional<Answer> answer) {
+  if (!answer) return kExitNoAnswer;
+  switch (*answer) {
+    case Answer::kApplied:
+      return kExitApplied;
+    case Answer::kBadArguments:
+    case Answer::kUnknownShape:
+      return kExitBadArguments;
+    case Answer::kDialogOpen:
+      return kExitDialogOpen;
+  }
+  return kExitNoAnswer;
+}
+
+std::string BadArgumentsText(const std::string& error) {
+  return "Halcyra: " + error + ".\nRun \"Halcyra --help\" for the options.\n";
+}
+
+std::string AnswerText(std::optional<Answer> answer, const Request& request) {
+  if (!answer) return "Halcyra: the running copy did not answer in time.\n";
+  switch (*answer) {
+    case Answer::kApplied:
+      return {};
+    case Answer::kBadArguments:
+      return "Halcyra: the running copy refused the arguments; nothing was changed.\n";
+    case Answer::kUnknownShape:
+      return "Halcyra: no pacer is named \"" + request.shapeName.value_or(std::string()) +
+             "\"; nothing was changed.\n";
+    case Answer::kDialogOpen:
+      return "Halcyra: a dialog is open in the running copy; close it and try again. Nothing was changed.\n";
+  }
+  return {};
+}
+
+}  // namespace command_line

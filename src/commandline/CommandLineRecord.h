@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CommandLine.h"
+
+// How a second copy hands its arguments to the running one: a WM_COPYDATA
+// record that the running copy answers with what it did. The record comes
+// from outside the program, so it is checked before it is read.
+namespace command_line {
+
+// The record's dwData: it marks a request of this program's command line.
+inline constexpr std::uintptr_t kRecordTag = 0x48434C31;
+// A longer record is refused unread; real arguments are far shorter.
+inline constexpr std::size_t kLargestRecord = 32 * 1024;
+
+// The running copy's answer, as its window procedure returns it. A window
+// that does not know the record answers 0, which is none of these.
+enum class Answer : std::intptr_t { kApplied = 1, kBadArguments, kUnknownShape, kDialogOpen };
+
+// The second copy's exit status.
+inline constexpr int kExitApplied = 0;
+inline constexpr int kExitNoAnswer = 1;
+inline constexpr int kExitBadArguments = 2;
+inline constexpr int kExitDialogOpen = 3;
+
+// Each argument followed by a zero byte.
+[[nodiscard]] std::string EncodeArguments(const std::vector<std::string>& arguments);
+// The arguments of a record; none unless it holds at least one, is no longer
+// than kLargestRecord and ends with a zero byte.
+[[nodiscard]] std::optional<std::vector<std::string>> DecodeArguments(std::string_view record);
+
+// The answer a reply stands for; none for 0 or a value no answer has.
+[[nodiscard]] std::optional<Answer> AnswerOf(std::intptr_t reply);
+// None: the running copy did not answer.
+[[nodiscard]] int ExitStatusFor(std::optional<Answer> answer);
+
+// The lines the caller's console is given.
+[[nodiscard]] std::string BadArgumentsText(const std::string& error);
+// Empty for an answer that needs no words.
+[[nodiscard]] std::string AnswerText(std::optional<Answer> answer, const Request& request);
+
+}  // namespace command_line

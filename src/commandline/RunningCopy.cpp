@@ -1,0 +1,25 @@
+#include "RunningCopy.h"
+
+#include "AppTitles.h"
+
+namespace running_copy {
+
+HWND FindMainFrame() { return FindWindowA(kMainFrameClass, kMainFrameTitle); }
+
+std::optional<command_line::Answer> Send(HWND frame, const std::vector<std::string>& arguments) {
+  std::string record = command_line::EncodeArguments(arguments);
+  COPYDATASTRUCT copy{};
+  copy.dwData = command_line::kRecordTag;
+  copy.cbData = static_cast<DWORD>(record.size());
+  copy.lpData = record.data();
+  // A panel the running copy opens may come to the front: the user asked for it.
+  DWORD process = 0;
+  if (GetWindowThreadProcessId(frame, &process) != 0) AllowSetForegroundWindow(process);
+  DWORD_PTR reply = 0;
+  if (SendMessageTimeoutA(frame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
+                          SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &reply) == 0)
+    return std::nullopt;
+  return command_line::AnswerOf(static_cast<std::intptr_t>(reply));
+}
+
+}  // namespace running_copy

@@ -1,0 +1,271 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ChangeRateIds.h"
+#include "CommandIds.h"
+#include "HalcyraProcess.h"
+#include "PacerSettingText.h"
+#include "PrivateInstall.h"
+#include "ProgramVocabulary.h"
+#include "UserActions.h"
+
+namespace {
+
+constexpr char kChangeRateTitle[] = "Change Rate";
+constexpr char kOptionsTitle[] = "Options   ";
+constexpr char kAboutTitle[] = "About Halcyra";
+
+// The program's exit statuses.
+constexpr DWORD kApplied = 0;
+constexpr DWORD kBadArguments = 2;
+constexpr DWORD kDialogOpen = 3;
+
+// The record a second copy sends, as the driver forges it.
+constexpr ULONG_PTR kRecordTag = 0x48434C31;
+
+std::string PacersFolder() { return HalcyraProcess::ProgramFolder() + "\\Pacers"; }
+
+std::string IniOf(const char* pacer) { return PacersFolder() + "\\" + pacer + ".ini"; }
+
+HWND WaitForWindowTitled(const char* title) {
+  HWND window = nullptr;
+  WaitUntil(
+      [&] {
+        for (const HWND found : WindowsTitled(title))
+          if (IsWindowVisible(found)) window = found;
+        return window != nullptr;
+      },
+      kWindowTimeoutMs);
+  return window;
+}
+
+HWND WaitForPacerWindow() {
+  HWND pacer = nullptr;
+  WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, kStartTimeoutMs);
+  return pacer;
+}
+
+int WidthOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect.right - rect.left;
+}
+
+// A second copy's exit status, with what it printed when that is not the
+// one expected.
+#define EXPECT_COPY_ENDS(arguments, status)                                                       \
+  do {                                                                                            \
+    const std::optional<FinishedCopy> copy = RunCopy(arguments);                                  \
+    ASSERT_TRUE(copy.has_value()) << (arguments) << " did not end in time";                       \
+    EXPECT_EQ(copy->exitCode, static_cast<DWORD>(status)) << (arguments) << ": " << copy->output; \
+  } while (false)
+
+// The pattern, the rate and the pacer as the journeys start them, put back
+// afterwards; the greeting stays away.
+class CommandLineTest : public RunningProgramTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
+    ASSERT_NE(WaitForPacerWindow(), nullptr);
+  }
+  void BeforeStart() override {
+    EnsureStore();
+    for (const auto& [name, text] : kStartValues) {
+      kept_.emplace_back(name);
+      WriteStoreValue(name, text);
+    }
+    for (const std::string& name : FilesMatching(PacersFolder(), "*.ini"))
+      ASSERT_TRUE(DeleteFileA((PacersFolder() + "\\" + name).c_str())) << name;
+  }
+
+  std::vector<std::optional<std::string>> StoredPattern() const {
+    return {ReadStoreValue("Inhale"), ReadStoreValue("Exhale"), ReadStoreValue("PauseIn"),
+            ReadStoreValue("PauseEx")};
+  }
+
+  // An Opacity value keeps the start from being a first run, which would
+  // write the store's first-run values over these and show the greeting.
+  static constexpr std::pair<const char*, const char*> kStartValues[] = {
+      {"Opacity", "50"},    {"DisplayGreeting", "0"}, {"LastPacerRun", "long blue bar.aad"},
+      {"Bpm", "7.5"},       {"Inhale", "50"},         {"Exhale", "50"},
+      {"PauseIn", "0.0"},   {"PauseEx", "0.0"},       {"EC_Inhale", "30"},
+      {"EC_Exhale", "70"},  {"EC_PauseIn", "5.0"},    {"EC_PauseEx", "0.0"},
+      {"RM_Inhale", "50"},  {"RM_Exhale", "50"},      {"RM_PauseIn", "0.0"},
+      {"RM_PauseEx", "0.0"}};
+  std::list<KeptValue> kept_;
+};
+
+using Values = std::vector<std::optional<std::string>>;
+
+TEST_F(CommandLineTest, RateAndModeAreStoredAsTheirDialogsOkStoresThem) {
+  EXPECT_COPY_ENDS("--rate 6.5", kApplied);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "6.5");
+  EXPECT_COPY_ENDS("--mode extra-calming", kApplied);
+  EXPECT_EQ(StoredPattern(), (Values{"30", "70", "5.0", "0.0"}));
+  EXPECT_COPY_ENDS("--mode REMOVE", kApplied);
+  EXPECT_EQ(StoredPattern(), (Values{"50", "50", "0.0", "0.0"}));
+  EXPECT_EQ(PacerSetting(IniOf("long blue bar"), "PacerName"), "long blue bar.aad")
+      << "Special Modes' OK writes the pacer's file too";
+  EXPECT_NE(VisibleWindowOfClass(kPacerWindowClass), nullptr) << "the pacer plays on";
+}
+
+TEST_F(CommandLineTest, ShapeSwitchesToThePacerOfThatNameAndAppearanceWritesOnlyItsFile) {
+  EXPECT_COPY_ENDS("--shape \"TEAL circle\"", kApplied);
+  EXPECT_EQ(ReadStoreValue("LastPacerRun"), "teal circle.aad");
+  EXPECT_EQ(PacerSetting(IniOf("teal circle"), "PacerName"), "teal circle.aad");
+  const HWND pacer = WaitForPacerWindow();
+  ASSERT_NE(pacer, nullptr);
+  const int naturalWidth = WidthOf(pacer);
+
+  EXPECT_COPY_ENDS("--opacity 40 --scale 150", kApplied);
+  EXPECT_EQ(PacerSetting(IniOf("teal circle"), "Opacity"), "40");
+  EXPECT_EQ(PacerSetting(IniOf("teal circle"), "ScaleX"), "150");
+  EXPECT_EQ(PacerSetting(IniOf("teal circle"), "ScaleY"), "150");
+  EXPECT_EQ(ReadStoreValue("Opacity"), "50") << "the store's own opacity stays";
+  EXPECT_EQ(PacerSetting(IniOf("long blue bar"), "Opacity"), "50") << "the other pacer keeps its own";
+  const HWND scaled = WaitForPacerWindow();
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_NEAR(WidthOf(scaled), naturalWidth * 3 / 2, 1) << "the pacer window shows the scale";
+}
+
+TEST_F(CommandLineTest, BadArgumentsAreRefusedWholeWithTheReasonAndNothingStored) {
+  struct Case {
+    const char* arguments;
+    const char* said;
+  };
+  for (const Case& c : {Case{"--speed 6", "unknown option \"--speed\""},
+                        Case{"--rate 13", "--rate takes 5.0 to 12.0 breaths a minute, not \"13\""},
+                        Case{"--rate 6 --scale 300", "--scale takes a whole percent from 25 to 200"},
+                        Case{"--rate 6 --shape nothing", "no pacer is named \"nothing\""}}) {
+    const std::optional<FinishedCopy> copy = RunCopy(c.arguments);
+    ASSERT_TRUE(copy.has_value()) << c.arguments;
+    EXPECT_EQ(copy->exitCode, kBadArguments) << c.arguments;
+    EXPECT_NE(copy->output.find(c.said), std::string::npos) << c.arguments << ": " << copy->output;
+  }
+  EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
+  EXPECT_EQ(ReadStoreValue("LastPacerRun"), "long blue bar.aad");
+  EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u) << "no window opened for an error";
+}
+
+TEST_F(CommandLineTest, AnOpenDialogRefusesEveryRequestAndKeepsTheStore) {
+  const HWND menu = OpenTrayMenu(frame_);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(ChooseMenuCommand(menu, command::kChangeRate));
+  const HWND dialog = WaitForWindowTitled(kChangeRateTitle);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_COPY_ENDS("--rate 6", kDialogOpen);
+  EXPECT_COPY_ENDS("--about", kDialogOpen);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
+  EXPECT_TRUE(WindowsTitled(kAboutTitle).empty());
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs));
+  EXPECT_COPY_ENDS("--rate 6", kApplied);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "6.0");
+}
+
+TEST_F(CommandLineTest, OptionsAndAboutOpenOnePanelEach) {
+  EXPECT_COPY_ENDS("--options", kApplied);
+  const HWND panel = WaitForWindowTitled(kOptionsTitle);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_COPY_ENDS("--options", kDialogOpen);
+  EXPECT_EQ(WindowsTitled(kOptionsTitle).size(), 1u);
+  PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(panel); }, kWindowTimeoutMs));
+
+  EXPECT_COPY_ENDS("--about", kApplied);
+  const HWND about = WaitForWindowTitled(kAboutTitle);
+  ASSERT_NE(about, nullptr);
+  PostMessageA(about, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, kWindowTimeoutMs));
+}
+
+TEST_F(CommandLineTest, ExitEndsTheRunningCopyAndWithNoneRunningStartsNothing) {
+  EXPECT_COPY_ENDS("--exit", kApplied);
+  DWORD code = 1;
+  ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
+  EXPECT_EQ(code, 0u);
+  // A start would write the start-up pacer's settings file again.
+  ASSERT_TRUE(DeleteFileA(IniOf("long blue bar").c_str()));
+  EXPECT_COPY_ENDS("--exit", kApplied);
+  EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
+  EXPECT_EQ(PacerSetting(IniOf("long blue bar"), "PacerName"), "<missing>") << "nothing was started";
+}
+
+TEST_F(CommandLineTest, RecordsThatAreNotTheProgramsRequestAreNotTaken) {
+  std::string arguments(
+      "--rate\0"
+      "6\0",
+      9);
+  COPYDATASTRUCT record{kRecordTag + 1, static_cast<DWORD>(arguments.size()), arguments.data()};
+  EXPECT_EQ(SendBounded(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)), 0) << "another tag";
+  record = {kRecordTag, static_cast<DWORD>(arguments.size() - 1), arguments.data()};
+  EXPECT_EQ(SendBounded(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)), 0) << "no closing zero";
+  std::string huge(64 * 1024, '\0');
+  record = {kRecordTag, static_cast<DWORD>(huge.size()), huge.data()};
+  EXPECT_EQ(SendBounded(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)), 0) << "too long";
+  EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
+  record = {kRecordTag, static_cast<DWORD>(arguments.size()), arguments.data()};
+  EXPECT_EQ(SendBounded(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)), 1) << "the real record";
+  EXPECT_EQ(ReadStoreValue("Bpm"), "6.0");
+}
+
+// Without a running copy.
+class CommandLineStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
+    DeleteUserPacerSettings();
+    // Not a first run, which would show the greeting.
+    EnsureStore();
+    WriteStoreValue("Opacity", "50");
+    WriteStoreValue("DisplayGreeting", "0");
+    WriteStoreValue("LastPacerRun", "long blue bar.aad");
+    WriteStoreValue("Bpm", "7.5");
+  }
+  void TearDown() override {
+    const std::vector<HWND> frames = WindowsTitled(kMainFrameTitle);
+    if (program_.IsRunning() && (frames.empty() || !ExitProgram(program_, frames.front()))) program_.Kill();
+  }
+
+  HalcyraProcess program_;
+  KeptValue keptOpacity_{"Opacity"};
+  KeptValue keptGreeting_{"DisplayGreeting"};
+  KeptValue keptPacer_{"LastPacerRun"};
+  KeptValue keptRate_{"Bpm"};
+};
+
+TEST_F(CommandLineStartTest, HelpAndVersionPrintAndStartNothing) {
+  const std::optional<FinishedCopy> version = RunCopy("--version");
+  ASSERT_TRUE(version.has_value());
+  EXPECT_EQ(version->exitCode, kApplied);
+  EXPECT_EQ(version->output, "Halcyra 3.0.5\r\n");
+  const std::optional<FinishedCopy> help = RunCopy("--help");
+  ASSERT_TRUE(help.has_value());
+  EXPECT_EQ(help->exitCode, kApplied);
+  EXPECT_EQ(help->output.rfind("Usage: Halcyra [options]\r\n", 0), 0u) << help->output;
+  EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
+}
+
+TEST_F(CommandLineStartTest, AFirstStartWithArgumentsAppliesThemOnceStarted) {
+  ASSERT_TRUE(program_.Start("--rate 9 --shape \"rising wave\""));
+  ASSERT_NE(WaitForOneMainFrame(), nullptr);
+  EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("Bpm") == "9.0"; }, kStartTimeoutMs));
+  EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("LastPacerRun") == "rising wave.aad"; }, kStartTimeoutMs));
+  EXPECT_NE(WaitForPacerWindow(), nullptr);
+}
+
+TEST_F(CommandLineStartTest, AFirstStartForAnUnknownPacerStartsNothing) {
+  const std::optional<FinishedCopy> copy = RunCopy("--shape nothing");
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(copy->exitCode, kBadArguments);
+  EXPECT_NE(copy->output.find("no pacer is named \"nothing\""), std::string::npos) << copy->output;
+  EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CommandLineRecord.h"
+
+namespace {
+
+using command_line::Appearance;
+using command_line::Mode;
+using command_line::Parse;
+using command_line::Request;
+using Arguments = std::vector<std::string>;
+
+Request RateOf(int hundredths) {
+  Request request;
+  request.rateHundredths = hundredths;
+  return request;
+}
+
+Request ModeOf(Mode mode) {
+  Request request;
+  request.mode = mode;
+  return request;
+}
+
+void PrintArguments(const Arguments& arguments, std::ostream* out) {
+  for (const std::string& argument : arguments) *out << '[' << argument << ']';
+}
+
+struct GoodCase {
+  Arguments arguments;
+  Request expected;
+};
+
+void PrintTo(const GoodCase& c, std::ostream* out) { PrintArguments(c.arguments, out); }
+
+Request Everything() {
+  Request request;
+  request.rateHundredths = 600;
+  request.mode = Mode::kExtraCalming;
+  request.shapeName = "Teal Circle";
+  request.opacityTenths = 400;
+  request.scalePercent = 150;
+  request.exitProgram = true;
+  return request;
+}
+
+Request Flags(bool options, bool about, bool exitProgram, bool help, bool version) {
+  Request request;
+  request.openOptions = options;
+  request.openAbout = about;
+  request.exitProgram = exitProgram;
+  request.showHelp = help;
+  request.showVersion = version;
+  return request;
+}
+
+Request OpacityAndScale(int opacityTenths, int scale) {
+  Request request;
+  request.opacityTenths = opacityTenths;
+  request.scalePercent = scale;
+  return request;
+}
+
+class GoodArgumentsTest : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodArgumentsTest, GiveTheRequestInTheApplicationsUnits) {
+  const command_line::Parsed parsed = Parse(GetParam().arguments);
+  ASSERT_TRUE(parsed.request.has_value()) << parsed.error;
+  EXPECT_EQ(*parsed.request, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoodArgumentsTest,
+                         ::testing::Values(
+                             // The rate is read as Change Rate's box reads it: hundredths, truncated.
+                             GoodCase{{"--rate", "5"}, RateOf(500)}, GoodCase{{"--rate", "5.0"}, RateOf(500)},
+                             GoodCase{{"--rate", "12.0"}, RateOf(1200)},
+                             GoodCase{{"--rate", "7.25"}, RateOf(725)},
+                             GoodCase{{"--rate", "8.7"}, RateOf(869)},
+                             GoodCase{{"--rate", "10."}, RateOf(1000)},
+                             GoodCase{{"--mode", "more-calming"}, ModeOf(Mode::kMoreCalming)},
+                             GoodCase{{"--mode", "Extra-Calming"}, ModeOf(Mode::kExtraCalming)},
+                             GoodCase{{"--mode", "your-special-mode"}, ModeOf(Mode::kYourSpecialMode)},
+                             GoodCase{{"--mode", "REMOVE"}, ModeOf(Mode::kRemove)},
+                             GoodCase{{"--opacity", "0", "--scale", "25"}, OpacityAndScale(0, 25)},
+                             GoodCase{{"--scale", "200", "--opacity", "100"}, OpacityAndScale(1000, 200)},
+                             GoodCase{{"--options"}, Flags(true, false, false, false, false)},
+                             GoodCase{{"--about"}, Flags(false, true, false, false, false)},
+                             GoodCase{{"--exit"}, Flags(false, false, true, false, false)},
+                             GoodCase{{"--help"}, Flags(false, false, false, true, false)},
+                             GoodCase{{"--version"}, Flags(false, false, false, false, true)},
+                             GoodCase{{"--shape", "Teal Circle", "--rate", "6", "--mode", "extra-calming",
+                                       "--opacity", "40", "--scale", "150", "--exit"},
+                                      Everything()}));
+
+struct BadCase {
+  Arguments arguments;
+  std::string error;
+};
+
+void PrintTo(const BadCase& c, std::ostream* out) { PrintArguments(c.arguments, out); }
+
+class BadArgumentsTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArgumentsTest, GiveNoRequestAndSayWhatIsWrong) {
+  const command_line::Parsed parsed = Parse(GetParam().arguments);
+  EXPECT_FALSE(parsed.request.has_value());
+  EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+constexpr char kRateError[] = "--rate takes 5.0 to 12.0 breaths a minute, not ";
+constexpr char kOpacityError[] = "--opacity takes a whole percent from 0 to 100, not ";
+constexpr char kScaleError[] = "--scale takes a whole percent from 25 to 200, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadArgumentsTest,
+    ::testing::Values(
+        BadCase{{"--speed", "6"}, "unknown option \"--speed\""},
+        BadCase{{"-rate", "6"}, "unknown option \"-rate\""}, BadCase{{"6"}, "unknown option \"6\""},
+        BadCase{{"--rate"}, "--rate needs a value, BPM"},
+        BadCase{{"--rate", "4.99"}, std::string(kRateError) + "\"4.99\""},
+        BadCase{{"--rate", "12.01"}, std::string(kRateError) + "\"12.01\""},
+        BadCase{{"--rate", "fast"}, std::string(kRateError) + "\"fast\""},
+        BadCase{{"--rate", "7,5"}, std::string(kRateError) + "\"7,5\""},
+        BadCase{{"--rate", "7.5x"}, std::string(kRateError) + "\"7.5x\""},
+        BadCase{{"--rate", "+7"}, std::string(kRateError) + "\"+7\""},
+        BadCase{{"--rate", " 7"}, std::string(kRateError) + "\" 7\""},
+        BadCase{{"--rate", "7e0"}, std::string(kRateError) + "\"7e0\""},
+        BadCase{{"--rate", "1.2.3"}, std::string(kRateError) + "\"1.2.3\""},
+        BadCase{{"--rate", "."}, std::string(kRateError) + "\".\""},
+        BadCase{{"--rate", ""}, std::string(kRateError) + "\"\""},
+        BadCase{{"--rate", "99999999999999999999"}, std::string(kRateError) + "\"99999999999999999999\""},
+        BadCase{{"--mode", "calming"},
+                "--mode takes more-calming, extra-calming, your-special-mode or remove, not \"calming\""},
+        BadCase{{"--shape", ""}, "--shape needs the name of a pacer"},
+        BadCase{{"--shape"}, "--shape needs a value, NAME"},
+        BadCase{{"--opacity", "101"}, std::string(kOpacityError) + "\"101\""},
+        BadCase{{"--opacity", "-1"}, std::string(kOpacityError) + "\"-1\""},
+        BadCase{{"--opacity", "50.5"}, std::string(kOpacityError) + "\"50.5\""},
+        BadCase{{"--opacity", "4294967346"}, std::string(kOpacityError) + "\"4294967346\""},
+        BadCase{{"--scale", "24"}, std::string(kScaleError) + "\"24\""},
+        BadCase{{"--scale", "201"}, std::string(kScaleError) + "\"201\""},
+        BadCase{{"--scale", "big"}, std::string(kScaleError) + "\"big\""},
+        BadCase{{"--rate", "6", "--rate", "7"}, "--rate is given twice"},
+        BadCase{{"--exit", "--exit"}, "--exit is given twice"},
+        // A bad value after a good one: nothing of the request is kept.
+        BadCase{{"--rate", "6", "--scale", "300"}, std::string(kScaleError) + "\"300\""},
+        BadCase{{"--help", "--rate", "6"}, "--help stands alone"},
+        BadCase{{"--rate", "6", "--version"}, "--version stands alone"},
+        BadCase{{"--options", "--about"}, "--options and --about cannot be given together"},
+        BadCase{{"--about", "--exit"}, "--exit cannot be given with --options or --about"}));
+
+TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
+  const std::string usage = command_line::UsageText();
+  for (const char* text :
+       {"--rate BPM", "5.0 to 12.0", "--mode MODE",
+        "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
+        "0 to 100", "--scale PERCENT", "25 to 200", "--options", "--about", "--exit", "--help", "--version"})
+    EXPECT_NE(usage.find(text), std::string::npos) << text;
+}
+
+TEST(CommandLineModeTest, EachModeLoadsTheSetOfItsButton) {
+  EXPECT_STREQ(command_line::ModePrefix(Mode::kMoreCalming), "MC_");
+  EXPECT_STREQ(command_line::ModePrefix(Mode::kExtraCalming), "EC_");
+  EXPECT_STREQ(command_line::ModePrefix(Mode::kYourSpecialMode), "YSM_");
+  EXPECT_STREQ(command_line::ModePrefix(Mode::kRemove), "RM_");
+}
+
+TEST(CommandLinePacerTest, ChoosesTheFirstRowShowingTheNameWhateverTheCaseOfItsLetters) {
+  const std::vector<std::string> thumbnails = {
+      "C:\\P\\thumb_long blue bar.bmp", "C:\\P\\thumb_Teal Circle.bmp", "C:\\P\\thumbXteal circle.bmp"};
+  const auto chosen = command_line::PacerNamed(thumbnails, "TEAL circle");
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->pacerPath, "C:\\P\\Teal Circle.aad");
+  EXPECT_EQ(chosen->iniPath, "C:\\P\\Teal Circle.ini");
+  EXPECT_FALSE(command_line::PacerNamed(thumbnails, "teal").has_value()) << "the whole name, not a part";
+  EXPECT_FALSE(command_line::PacerNamed(thumbnails, "long blue bar.aad").has_value());
+  EXPECT_FALSE(command_line::PacerNamed({}, "long blue bar").has_value());
+}
+
+struct AppearanceCase {
+  Appearance current;
+  Request request;
+  Appearance expected;
+};
+
+void PrintTo(const AppearanceCase& c, std::ostream* out) {
+  *out << c.current.opacityTenths << ' ' << c.current.scaleXPercent << 'x' << c.current.scaleYPercent
+       << (c.current.maintainAspect ? " locked" : " free");
+}
+
+class AppearanceAfterOkTest : public ::testing::TestWithParam<AppearanceCase> {};
+
+TEST_P(AppearanceAfterOkTest, IsWhatChangeAppearanceHandsBack) {
+  EXPECT_EQ(command_line::AppearanceAfterOk(GetParam().current, GetParam().request), GetParam().expected);
+}
+
+Request OpacityOnly(int tenths) {
+  Request request;
+  request.opacityTenths = tenths;
+  return request;
+}
+
+Request ScaleOnly(int percent) {
+  Request request;
+  request.scalePercent = percent;
+  return request;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppearanceAfterOkTest,
+    ::testing::Values(AppearanceCase{{500, 100, 100, true}, OpacityOnly(400), {400, 100, 100, true}},
+                      // The scale sets both sides and leaves the aspect lock as it was.
+                      AppearanceCase{{500, 100, 80, false}, ScaleOnly(150), {500, 150, 150, false}},
+                      // The box shows the opacity as a whole percent.
+                      AppearanceCase{{537, 100, 100, false}, ScaleOnly(120), {530, 120, 120, false}},
+                      // The lock gives the height the width as the dialog opens.
+                      AppearanceCase{{500, 150, 80, true}, OpacityOnly(200), {200, 150, 150, true}},
+                      AppearanceCase{{500, 150, 80, false}, OpacityOnly(200), {200, 150, 80, false}}));
+
+TEST(CommandLineRecordTest, ArgumentsTravelWholeWithEmptyOnesKept) {
+  const Arguments arguments = {"--shape", "", "--rate", "6"};
+  const std::string record = command_line::EncodeArguments(arguments);
+  EXPECT_EQ(record, std::string("--shape\0\0--rate\0"
+                                "6\0",
+                                18));
+  EXPECT_EQ(command_line::DecodeArguments(record), arguments);
+}
+
+TEST(CommandLineRecordTest, RefusesRecordsThatAreEmptyUnendedOrTooLong) {
+  EXPECT_FALSE(command_line::DecodeArguments("").has_value());
+  EXPECT_FALSE(command_line::DecodeArguments("--exit").has_value()) << "no closing zero byte";
+  std::string longest(command_line::kLargestRecord, 'x');
+  longest.back() = '\0';
+  EXPECT_TRUE(command_line::DecodeArguments(longest).has_value());
+  longest.insert(longest.begin(), 'x');
+  EXPECT_FALSE(command_line::DecodeArguments(longest).has_value());
+}
+
+TEST(CommandLineRecordTest, RepliesBecomeExitStatusesAndUnknownRepliesCountAsNoAnswer) {
+  using command_line::Answer;
+  struct Case {
+    std::intptr_t reply;
+    int status;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 2}, Case{3, 2}, Case{4, 3}, Case{0, 1}, Case{5, 1}, Case{-1, 1}})
+    EXPECT_EQ(command_line::ExitStatusFor(command_line::AnswerOf(c.reply)), c.status) << c.reply;
+  Request shape;
+  shape.shapeName = "wave";
+  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape),
+            "Halcyra: no pacer is named \"wave\"; nothing was changed.\n");
+  EXPECT_EQ(command_line::AnswerText(Answer::kApplied, shape), "");
+}
+
+}  // namespace
