@@ -31,14 +31,14 @@ done
 printf '#!/bin/sh\nmkdir -p "$WINEPREFIX" && touch "$WINEPREFIX/system.reg"\n' >"$sandbox/bin/wineboot"
 chmod +x "$root/scripts/"*.sh "$sandbox/bin/"*
 
-# Runs run.sh with the DISPLAY given (none when empty); its output in $out.
+# Runs run.sh as a user does, with none of the settings the tests' own runs
+# export, and with the DISPLAY given (none when empty); its output in $out.
 run() {
   rm -f "$log"
-  if [ -n "$1" ]; then
-    out="$(DISPLAY="$1" PATH="$sandbox/bin:$PATH" bash "$root/scripts/run.sh" 2>&1)"
-  else
-    out="$(env -u DISPLAY -u HALCYRA_NO_WINDOW_MANAGER PATH="$sandbox/bin:$PATH" bash "$root/scripts/run.sh" 2>&1)"
-  fi
+  local user=(env -u DISPLAY -u HALCYRA_NO_WINDOW_MANAGER -u HALCYRA_WINEPREFIX -u HALCYRA_DPI
+    PATH="$sandbox/bin:$PATH")
+  [ -n "$1" ] && user+=(DISPLAY="$1")
+  out="$("${user[@]}" bash "$root/scripts/run.sh" 2>&1)"
   # The program starts in the background; its recorder may write late.
   for _ in $(seq 1 50); do
     grep -q 'Halcyra.exe' "$log" 2>/dev/null && return 0
