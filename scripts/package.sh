@@ -29,6 +29,7 @@ rm -f "$out/$debug_info"
 x86_64-w64-mingw32-objdump -h "$dist/Halcyra.exe" | grep -q ' \.debug_info ' ||
   { echo "$dist/Halcyra.exe carries no debugging information: build it as RelWithDebInfo" >&2; exit 1; }
 x86_64-w64-mingw32-objcopy --only-keep-debug "$dist/Halcyra.exe" "$out/$debug_info"
+chmod 644 "$out/$debug_info"
 x86_64-w64-mingw32-strip --strip-debug -o "$work/layout/Halcyra.exe" "$dist/Halcyra.exe"
 # The link names the file and carries its CRC, so a debugger takes only the
 # information of this very build.
