@@ -16,7 +16,6 @@ CSymbolHandler::~CSymbolHandler() {
 }
 
 bool CSymbolHandler::Start() {
-  if (started_) return true;
   if (setOptions_ == nullptr || initialize_ == nullptr || loadModule_ == nullptr || cleanup_ == nullptr)
     return false;
   const HANDLE process = GetCurrentProcess();

@@ -20,9 +20,9 @@ class CSymbolHandler {
   CSymbolHandler(const CSymbolHandler&) = delete;
   CSymbolHandler& operator=(const CSymbolHandler&) = delete;
 
-  // Starts the handler and loads the symbols of the program's own file; false
-  // when the library or one of its functions is missing or either step
-  // fails, and nothing is left running then.
+  // Starts the handler, once, and loads the symbols of the program's own
+  // file; false when the library or one of its functions is missing or either
+  // step fails, and nothing is left running then.
   [[nodiscard]] bool Start();
 
  private:
