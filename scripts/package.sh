@@ -2,9 +2,11 @@
 # Packs the program as built into its two release forms:
 #   package.sh DIST_DIR OUT_DIR
 # DIST_DIR is the installed layout (build/dist); OUT_DIR receives the
-# installer, the portable zip (the same layout) and SHA256SUMS. Only the
-# shipped files travel: settings files written beside the pacers by a run
-# stay out.
+# installer, the portable zip (the same layout), the program's debugging
+# information as a file of its own, for reading crash reports, and
+# SHA256SUMS. Only the shipped files travel: settings files written beside
+# the pacers by a run stay out, and the shipped program is stripped, naming
+# its debugging information's file through a debug link.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 [ $# -eq 2 ] || { echo "usage: package.sh DIST_DIR OUT_DIR" >&2; exit 2; }
@@ -22,8 +24,16 @@ done
 work="$out/.work"
 rm -rf "$work"
 mkdir -p "$work/layout/Pacers"
-# The debugging information stays with the build.
+debug_info="Halcyra-$version.debug"
+rm -f "$out/$debug_info"
+x86_64-w64-mingw32-objdump -h "$dist/Halcyra.exe" | grep -q ' \.debug_info ' ||
+  { echo "$dist/Halcyra.exe carries no debugging information: build it as RelWithDebInfo" >&2; exit 1; }
+x86_64-w64-mingw32-objcopy --only-keep-debug "$dist/Halcyra.exe" "$out/$debug_info"
+chmod 644 "$out/$debug_info"
 x86_64-w64-mingw32-strip --strip-debug -o "$work/layout/Halcyra.exe" "$dist/Halcyra.exe"
+# The link names the file and carries its CRC, so a debugger takes only the
+# information of this very build.
+x86_64-w64-mingw32-objcopy --add-gnu-debuglink="$out/$debug_info" "$work/layout/Halcyra.exe"
 (cd "$dist/Pacers" && cp -- *.aad thumb_*.bmp "$work/layout/Pacers/")
 
 # The installer's own list of the pacers it installs and removes.
@@ -44,5 +54,5 @@ timeout 300 makensis -V2 -DVERSION="$version" -DDIST_DIR="$work/layout" -DFILE_L
 # Fixed times and no extra fields: the same build packs to the same bytes.
 find "$work/layout" -exec touch -h -d "@${SOURCE_DATE_EPOCH:-0}" {} +
 (cd "$work/layout" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | timeout 300 zip -q -X -D -9 "$out/$archive" -@)
-(cd "$out" && sha256sum "$installer" "$archive" >SHA256SUMS)
+(cd "$out" && sha256sum "$installer" "$archive" "$debug_info" >SHA256SUMS)
 rm -rf "$work"

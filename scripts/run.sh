@@ -6,9 +6,17 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" --program
 
+# The virtual display started when none is given has no window manager, as
+# the tests' has none: Wine then manages its windows itself, in the prefix
+# kept for that. The user's own display keeps the normal prefix.
+own_display=0
+if [ -z "${DISPLAY:-}" ]; then
+  own_display=1
+  export HALCYRA_NO_WINDOW_MANAGER=1
+fi
 source "$root/scripts/wine-env.sh"
 halcyra_ensure_prefix
-if [ -z "${DISPLAY:-}" ]; then
+if [ "$own_display" -eq 1 ]; then
   halcyra_ensure_display
   echo "No DISPLAY: Halcyra runs on the virtual display $DISPLAY (Xvfb, pid $halcyra_started_xvfb_pid)."
   echo "Stop it with: kill $halcyra_started_xvfb_pid; WINEPREFIX=$WINEPREFIX wineserver -k"

@@ -1,6 +1,7 @@
 // Plays a pacer in the pacer window as a first run does (7.5 breaths a
 // minute, half in, no holds, half opacity) for a while, then reports its ticks
-// per second, the process's share of one core and its working set:
+// per second, the process's share of one core, its working set and its CPU
+// per tick:
 //
 //   pacer_run_bench.exe PACER.aad SCALE SECONDS
 
@@ -29,13 +30,6 @@ class CountingAnimWnd : public CAnimWnd {
     return CAnimWnd::WindowProc(window, message, wParam, lParam);
   }
 };
-
-uint64_t ProcessCpuTime100ns() {
-  FILETIME creation, exit, kernel, user;
-  GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-  const auto join = [](FILETIME t) { return (uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime; };
-  return join(kernel) + join(user);
-}
 
 }  // namespace
 
@@ -72,9 +66,11 @@ int main(int argc, char** argv) {
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
   window.Stop();
-  std::printf("ticks/s %.2f cpu %.2f %% working-set-kb %llu\n",
-              static_cast<double>(window.ticks - ticksBefore) * 1000.0 / elapsedMs,
+  const uint64_t ticks = window.ticks - ticksBefore;
+  std::printf("ticks/s %.2f cpu %.2f %% working-set-kb %llu cpu-ms-per-tick %.3f\n",
+              static_cast<double>(ticks) * 1000.0 / elapsedMs,
               static_cast<double>(cpu) / 1e4 / elapsedMs * 100.0,
-              static_cast<unsigned long long>(memory.WorkingSetSize / 1024));
+              static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
+              ticks > 0 ? static_cast<double>(cpu) / 1e4 / static_cast<double>(ticks) : 0.0);
   return 0;
 }

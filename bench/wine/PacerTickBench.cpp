@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "AnimWnd.h"
+#include "BareLayeredWindow.h"
 #include "BenchClock.h"
 #include "EngineResult.h"
 #include "EngineUtil.h"
@@ -29,7 +30,6 @@ namespace {
 // add up to better than 0.5 % over all blocks.
 constexpr int kBlocks = 40;
 constexpr double kBlockMicroseconds = 2.5e5;
-constexpr char kBareClassName[] = "HalcyraBareLayeredCls";
 
 struct Cost {
   double cpuUs = 0;
@@ -51,36 +51,21 @@ Cost Measure(int ticks, Tick&& tick) {
   return {static_cast<double>(ThreadCpuTime100ns() - cpuStart) / 10.0, WallMicroseconds() - wallStart};
 }
 
-// A layered window that is given the same content again and again through
-// UpdateLayeredWindow alone: what any per-pixel-alpha window pays per frame.
-class BareLayeredWindow {
+// A bare layered window given the same content again and again.
+class RepeatedPicture {
  public:
-  BareLayeredWindow(HINSTANCE instance, POINT position, SIZE size, HDC content)
-      : position_(position), size_(size) {
-    RegisterWindowClass(instance, kBareClassName, &DefWindowProcA);
-    window_ = CreateWindowExA(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_TOPMOST,
-                              kBareClassName, "", WS_POPUP, position.x, position.y, size.cx, size.cy, nullptr,
-                              nullptr, instance, nullptr);
+  RepeatedPicture(HINSTANCE instance, POINT position, SIZE size, HDC content)
+      : window_(instance, position, size) {
     if (surface_.Create(size.cx, size.cy))
       BitBlt(surface_.MemoryDC(), 0, 0, size.cx, size.cy, content, 0, 0, SRCCOPY);
     Update();
-    ShowWindow(window_, SW_SHOWNA);
+    window_.Show();
   }
-  ~BareLayeredWindow() { DestroyWindow(window_); }
-  BareLayeredWindow(const BareLayeredWindow&) = delete;
-  BareLayeredWindow& operator=(const BareLayeredWindow&) = delete;
 
-  void Update() {
-    POINT source = {0, 0};
-    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 128, AC_SRC_ALPHA};
-    UpdateLayeredWindow(window_, nullptr, &position_, &size_, surface_.MemoryDC(), &source, 0, &blend,
-                        ULW_ALPHA);
-  }
+  void Update() { window_.Present(surface_.MemoryDC()); }
 
  private:
-  HWND window_ = nullptr;
-  POINT position_;
-  SIZE size_;
+  BareLayeredWindow window_;
   CSurface surface_;
 };
 
@@ -129,7 +114,7 @@ void MeasureAtScale(CAnimation& pacer, float scale) {
   int width = 0;
   int height = 0;
   const POINT position = {window.PlaceX(nullptr, &width), window.PlaceY(nullptr, &height)};
-  BareLayeredWindow bare(instance, position, {width, height}, window.MemoryDC());
+  RepeatedPicture bare(instance, position, {width, height}, window.MemoryDC());
 
   const auto present = [&window] { window.Present(); };
   const auto presentWhole = [&window, &pacer] { PresentWhole(window, pacer); };

@@ -2,9 +2,12 @@
 # What the pacer costs, in one table: each shipped pacer played for SECONDS
 # (60 unless given) at scales 1.0 and 5.0 under Wine, with the share of one
 # core taken by the program, by Xvfb and by the Wine server, the ticks per
-# second and the working set; then start-up to the first frame on screen of
-# Halcyra.exe against the least program that shows one layered window, in the
-# same Wine session. Prints a Markdown table:
+# second and the working set; then, in a second table, the program's CPU per
+# tick against the CPU per present of a bare layered window that is handed
+# the same pacer's pictures at the same size and rate, without the program's
+# logic; then start-up to the first frame on screen of Halcyra.exe against
+# the least program that shows one layered window, in the same Wine session.
+# Prints Markdown tables:
 #   cost-table.sh WIN_BUILD_DIR [SECONDS]
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -52,6 +55,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 xvfb_pid="$(tr -d ' ' <"/tmp/.X${DISPLAY#:}-lock")"
 share() { awk -v t="$1" -v hz="$clock_ticks" -v s="$seconds" 'BEGIN { printf "%.2f", t / hz / s * 100 }'; }
 
+bare_rows=()
 echo "| pacer | scale | program, % of a core | Xvfb, % | Wine server, % | ticks/s | working set, MB |"
 echo "|---|---|---|---|---|---|---|"
 for pacer in "${pacers[@]}"; do
@@ -69,16 +73,32 @@ for pacer in "${pacers[@]}"; do
     x1="$(cpu_ticks "$xvfb_pid")"
     w1="$(cpu_ticks "$wineserver_pid")"
     wait "$runner"
-    read -r ticks program_cpu working_kb < <(awk '/^ticks\/s/ { print $2, $4, $7 }' "$out")
+    read -r ticks program_cpu working_kb tick_ms < <(awk '/^ticks\/s/ { print $2, $4, $7, $9 }' "$out")
     if [ -z "${ticks:-}" ]; then
       echo "| $pacer | $scale | the run failed: $(tr '\n' ' ' <"$out") |"
+      rm -f "$out"
+      continue
+    fi
+    echo "| $pacer | $scale | $program_cpu | $(share $((x1 - x0))) | $(share $((w1 - w0))) | $ticks |" \
+      "$(awk -v k="$working_kb" 'BEGIN { printf "%.1f", k / 1024 }') |"
+    # The same pictures presented bare, as often as the pacer ticked.
+    "$root/scripts/wine-run.sh" --timeout $((seconds + 120)) "$bench/bare_present_bench.exe" \
+      "$(winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" "$ticks" >"$out" 2>&1
+    read -r window bare_ms < <(awk '/^window/ { print $2 "x" $4, $11 }' "$out")
+    if [ -z "${bare_ms:-}" ]; then
+      bare_rows+=("| $pacer | $scale | $tick_ms | the bare run failed: $(tr '\n' ' ' <"$out") |")
     else
-      echo "| $pacer | $scale | $program_cpu | $(share $((x1 - x0))) | $(share $((w1 - w0))) | $ticks |" \
-        "$(awk -v k="$working_kb" 'BEGIN { printf "%.1f", k / 1024 }') |"
+      ratio="$(awk -v t="$tick_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", t / b }')"
+      bare_rows+=("| $pacer | $scale | ${window/x/ x } | $tick_ms | $bare_ms | $ratio |")
     fi
     rm -f "$out"
   done
 done
+
+echo
+echo "| pacer | scale | window | tick, ms of CPU | bare present, ms of CPU | tick / bare |"
+echo "|---|---|---|---|---|---|"
+printf '%s\n' "${bare_rows[@]}"
 
 # Start-up, from a private copy of the installed layout, both programs in
 # turn so that a change in the machine's load falls on both alike.

@@ -18,8 +18,9 @@ void HeapRelease(void* block);
 // and the application finds its own folder from it.
 std::string ProgramFileName();
 
-// Starts the symbol handler for this process and loads the executable's own
-// symbols; false when either step fails (nothing is left running then).
+// Starts the symbol handler for this process from the system folder's
+// library and loads the executable's own symbols; false when the library
+// cannot be loaded or either step fails (nothing is left running then).
 bool StartSymbolHandler();
 void StopSymbolHandler();
 

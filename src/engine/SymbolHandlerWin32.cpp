@@ -1,27 +1,24 @@
-#include <windows.h>
-// dbghelp.h needs the types of windows.h first.
-#include <dbghelp.h>
-
-#include <string>
+#include <optional>
 
 #include "EnginePlatform.h"
+#include "SymbolHandler.h"
 
 // In a file of its own, so that a test can link a symbol handler of its own in
 // its place.
 namespace engine_platform {
+namespace {
+// Between the engine's start-up and its shutdown; the library is loaded only
+// for that time.
+std::optional<CSymbolHandler> running;
+}  // namespace
 
 bool StartSymbolHandler() {
-  const HANDLE process = GetCurrentProcess();
-  SymSetOptions(SYMOPT_UNDNAME | SYMOPT_LOAD_LINES);
-  if (!SymInitialize(process, nullptr, FALSE)) return false;
-  const std::string exeFile = ProgramFileName();
-  if (exeFile.empty() || SymLoadModule64(process, nullptr, exeFile.c_str(), nullptr, 0, 0) == 0) {
-    SymCleanup(process);
-    return false;
-  }
-  return true;
+  running.emplace();
+  if (running->Start()) return true;
+  running.reset();
+  return false;
 }
 
-void StopSymbolHandler() { SymCleanup(GetCurrentProcess()); }
+void StopSymbolHandler() { running.reset(); }
 
 }  // namespace engine_platform

@@ -1,3 +1,8 @@
+#include "LibrarySearch.h"
 #include "WinApp.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) { return fw::RunApplication(instance); }
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Before anything can load a library by name.
+  fw::RestrictLibrarySearchToSystemFolder();
+  return fw::RunApplication(instance);
+}

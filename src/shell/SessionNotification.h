@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "Scoped.h"
+#include "SystemLibrary.h"
 
 // Registers a window for the lock and unlock of its session
 // (WM_WTSSESSION_CHANGE) and takes the registration back when it goes, which
@@ -21,7 +21,7 @@ class CSessionNotification {
  private:
   using UnregisterFunction = BOOL(WINAPI*)(HWND);
 
-  fw::ScopedLibrary library_;
+  fw::CSystemLibrary library_;
   UnregisterFunction unregister_ = nullptr;
   HWND registeredWindow_ = nullptr;
 };

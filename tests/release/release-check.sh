@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The release check: packs the built program, then, in a Wine prefix and on a
-# display of its own, installs it silently, starts it from its Start-menu
+# The release check: packs the built program and matches its debug link to
+# the packed debugging information, then, in a Wine prefix and on a display
+# of its own, installs it silently, starts it from its Start-menu
 # shortcut's target and sees it play with its tray icon, is refused while it
 # runs, upgrades it in place, uninstalls it (the user's settings stay), runs
 # the portable zip unpacked elsewhere, and at last uninstalls once more with
@@ -60,6 +61,28 @@ done
 for file in Halcyra.exe "Pacers/long blue bar.aad"; do
   [ -f "$shipped/$file" ] || fail "the packages lack $file"
 done
+
+# The shipped program is stripped and names the file of its debugging
+# information, beside the packages, with that file's CRC.
+step "checking the debug link"
+debug_info="$(ls "$work/packages/"*.debug)" || fail "the packages lack the program's debugging information"
+grep -q " $(basename "$debug_info")\$" "$work/packages/SHA256SUMS" || fail "SHA256SUMS has no sum of $debug_info"
+x86_64-w64-mingw32-objdump -h "$debug_info" | grep -q ' \.debug_info ' || fail "$debug_info holds no debugging information"
+if x86_64-w64-mingw32-objdump -h "$shipped/Halcyra.exe" | grep -q ' \.debug_info '; then
+  fail "the shipped program is not stripped"
+fi
+# The section: the file's name, ended by zeros up to a multiple of 4 bytes,
+# then the file's CRC-32, little-endian; gzip's trailer carries the same CRC.
+link="$work/debuglink"
+# objcopy only warns of a section that is not there.
+x86_64-w64-mingw32-objcopy --dump-section .gnu_debuglink="$link" "$shipped/Halcyra.exe" "$work/unused.exe" \
+  2>/dev/null || true
+[ -s "$link" ] || fail "the shipped program has no debug link"
+linked_name="$(tr '\0' '\n' <"$link" | head -n 1)"
+[ "$linked_name" = "$(basename "$debug_info")" ] || fail "the debug link names '$linked_name'"
+linked_crc="$(tail -c 4 "$link" | od -An -tx1 | tr -d ' \n')"
+file_crc="$(gzip -1 -c "$debug_info" | tail -c 8 | head -c 4 | od -An -tx1 | tr -d ' \n')"
+[ "$linked_crc" = "$file_crc" ] || fail "the debug link's CRC $linked_crc is not that of $debug_info ($file_crc)"
 
 # Every shipped file in folder, byte for byte as packed.
 holds_shipped_files() {

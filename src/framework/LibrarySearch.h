@@ -1,0 +1,13 @@
+#pragma once
+
+namespace fw {
+
+// Restricts every later library load of the process to the system folder, so
+// that no file beside the program or on the search path stands in for a
+// system library. Called first in WinMain: before it the loader has loaded
+// only the program's static imports, all of them libraries it takes from the
+// system whatever the search order, and the objects of static storage built
+// before WinMain load none.
+void RestrictLibrarySearchToSystemFolder();
+
+}  // namespace fw
