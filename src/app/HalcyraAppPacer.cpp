@@ -170,14 +170,11 @@ void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) 
     appliedOpacity = newOpacity;
     animWnd.SetOpacity(pacer_handover::Alpha(newOpacity));
     RestartPacer();
-    // The restart hid and showed the pacer window; the user goes on typing.
-    if (openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
   }
   if (running && (newScaleX != appliedScaleX || newScaleY != appliedScaleY)) {
     appliedScaleX = newScaleX;
     appliedScaleY = newScaleY;
     animWnd.ApplyScale(pacer_handover::ScaleFactor(newScaleX), pacer_handover::ScaleFactor(newScaleY));
     RestartPacer();
-    if (openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
   }
 }

@@ -1,4 +1,3 @@
-#include "ChangeRateDlg.h"
 #include "HalcyraApp.h"
 #include "PacerHandover.h"
 #include "SettingsStore.h"
@@ -16,8 +15,6 @@ void CHalcyraApp::ApplyRate(int rate) {
   appliedBpm = rate;
   animWnd.SetRate(pacer_handover::Rate(rate));
   RestartPacer();
-  // The restart hid and showed the pacer window; the user goes on typing.
-  if (openRateDlg != nullptr) openRateDlg->TakeFocus();
 }
 
 void CHalcyraApp::ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx) {

@@ -85,10 +85,5 @@ void CHalcyraApp::YourSpecialMode() {
 }
 
 void CHalcyraApp::PreviewPattern() {
-  const ModeSet tried = openYsmDlg != nullptr ? PatternOf(*openYsmDlg) : Pattern();
-  const ModeSet appliedBefore{appliedInhale, appliedExhale, appliedPauseIn, appliedPauseEx};
-  Apply(*this, tried);
-  // The restart hid and showed the pacer window; the user goes on typing.
-  const ModeSet appliedNow{appliedInhale, appliedExhale, appliedPauseIn, appliedPauseEx};
-  if (openYsmDlg != nullptr && appliedNow != appliedBefore) openYsmDlg->TakeFocus();
+  Apply(*this, openYsmDlg != nullptr ? PatternOf(*openYsmDlg) : Pattern());
 }

@@ -105,12 +105,16 @@ TEST_F(BreathingFlowTest, ChangeRateOkAfterAPreviewRestartsThePacerOnce) {
   EXPECT_EQ(SettingsValue("Bpm"), "10.0");
 }
 
-TEST_F(BreathingFlowTest, ChangeRatePreviewGivesTheFocusBackToTheDialog) {
+TEST_F(BreathingFlowTest, ChangeRatePreviewThatRestartsLeavesTheFocusOnPreview) {
   DialogSteps steps;
-  steps.Then(Rate(), [](HWND dialog) {
-    TypeInto(dialog, IDC_RATE_BOX, "10");
-    ClickWithoutFocus(dialog, IDC_RATE_PREVIEW);
-    EXPECT_TRUE(HasTheFocus(dialog));
+  steps.Then(Rate(), [this](HWND dialog) {
+    DragSlider(dialog, IDC_RATE_SLIDER, 1037);
+    const ShowCounter shows(PacerWindow());
+    Click(dialog, IDC_RATE_PREVIEW);
+    EXPECT_EQ(shows.Hides(), 1) << "the preview restarted the pacer";
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_RATE_PREVIEW));
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    EXPECT_EQ(SliderPosition(dialog, IDC_RATE_SLIDER), 1037) << "no box was left";
     Click(dialog, IDCANCEL);
   });
   Run(command::kChangeRate, steps);
@@ -305,12 +309,17 @@ TEST_F(BreathingFlowTest, YourSpecialModeOkAfterAPreviewRestartsThePacerOnce) {
   EXPECT_EQ(shows.Hides(), 1);
 }
 
-TEST_F(BreathingFlowTest, YourSpecialModePreviewGivesTheFocusBackToTheDialog) {
+TEST_F(BreathingFlowTest,
+       YourSpecialModePreviewThatRestartsLeavesTheFocusOnPreviewAndTheSliderWhereItWasPut) {
   DialogSteps steps;
-  steps.Then(Ysm(), [](HWND dialog) {
-    TypeInto(dialog, IDC_YSM_INHALE_BOX, "30");
-    ClickWithoutFocus(dialog, IDC_YSM_PREVIEW);
-    EXPECT_TRUE(HasTheFocus(dialog));
+  steps.Then(Ysm(), [this](HWND dialog) {
+    DragSlider(dialog, IDC_YSM_SLIDER, 637);
+    const ShowCounter shows(PacerWindow());
+    Click(dialog, IDC_YSM_PREVIEW);
+    EXPECT_EQ(shows.Hides(), 1) << "the preview restarted the pacer";
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_YSM_PREVIEW));
+    SetFocus(GetDlgItem(dialog, IDOK));
+    EXPECT_EQ(SliderPosition(dialog, IDC_YSM_SLIDER), 637) << "no box was left";
     Click(dialog, IDCANCEL);
   });
   Run(command::kYourSpecialMode, steps);

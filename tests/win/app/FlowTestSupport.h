@@ -72,17 +72,17 @@ inline void TypeInto(HWND dialog, int id, const char* text) { SetDlgItemTextA(di
 // box being typed in is left.
 inline void Click(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); }
 
-// The button's click reported without moving the focus, as when the focus
-// was elsewhere: what happens to the focus then is the application's doing.
-inline void ClickWithoutFocus(HWND dialog, int id) {
-  SetFocus(nullptr);
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+// The slider's thumb dragged to position with the mouse: the slider takes the
+// focus, and the dialog hears the move as the trackbar reports it.
+inline void DragSlider(HWND dialog, int id, int position) {
+  const HWND slider = GetDlgItem(dialog, id);
+  SetFocus(slider);
+  SendMessageA(slider, TBM_SETPOS, TRUE, position);
+  SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(slider));
 }
 
-inline bool HasTheFocus(HWND dialog) {
-  const HWND focus = GetFocus();
-  return focus != nullptr && (focus == dialog || IsChild(dialog, focus));
+inline int SliderPosition(HWND dialog, int id) {
+  return static_cast<int>(SendDlgItemMessageA(dialog, id, TBM_GETPOS, 0, 0));
 }
 
 // The visible dialogs of this thread with the caption.

@@ -208,7 +208,9 @@ struct KeyCase {
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) {
-  const auto shown = [](const char* text) { return text == nullptr ? std::string("missing") : '"' + std::string(text) + '"'; };
+  const auto shown = [](const char* text) {
+    return text == nullptr ? std::string("missing") : '"' + std::string(text) + '"';
+  };
   *out << "opacity " << shown(c.opacity) << ", scale " << shown(c.scale) << ", aspect " << shown(c.aspect);
 }
 
