@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,74 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
   EXPECT_EQ(app.commands.size(), std::size(kOptionsLinks)) << "Close sends the application nothing";
   EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers) << "the polls stopped with their links";
   EXPECT_EQ(GetObjectType(banner), 0u) << "the picture the static loaded went with the panel";
+}
+
+// What a dialog answers a control-colour query for one of its controls, and
+// what the answer left in the device context.
+struct ColourAnswer {
+  LRESULT brush;
+  COLORREF text;
+  int backgroundMode;
+};
+ColourAnswer AskControlColour(HWND dialog, UINT message, HWND control) {
+  const fw::ScopedMemoryDC dc(CreateCompatibleDC(nullptr));
+  const LRESULT brush =
+      SendMessageA(dialog, message, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(control));
+  return {brush, GetTextColor(dc.Get()), GetBkMode(dc.Get())};
+}
+
+COLORREF BrushColour(LRESULT brush) {
+  LOGBRUSH described{};
+  if (GetObjectA(reinterpret_cast<HGDIOBJ>(brush), sizeof described, &described) == 0) return CLR_INVALID;
+  return described.lbColor;
+}
+
+// The Options panel and the Greeting paint their own white background and
+// say so, and answer white behind everything but their Close button.
+TEST_F(PanelDialogTest, ThePanelsAnswerTheirEraseAsDoneAndWhiteBehindAllButTheClose) {
+  struct Case {
+    const char* panel;
+    std::function<INT_PTR(std::function<void(HWND)>)> run;
+    std::vector<std::pair<UINT, int>> whiteBehind;
+  };
+  const Case cases[] = {
+      {"Options",
+       [](std::function<void(HWND)> script) {
+         COptionsDlg panel;
+         return ScriptedRun::Run(panel, std::move(script));
+       },
+       {{WM_CTLCOLORDLG, 0}, {WM_CTLCOLORSTATIC, IDC_OPTIONS_PICTURE}, {WM_CTLCOLORBTN, IDC_OPTIONS_EXIT}}},
+      {"Greeting",
+       [](std::function<void(HWND)> script) {
+         CGreetingDlg greeting;
+         return ScriptedRun::Run(greeting, std::move(script));
+       },
+       {{WM_CTLCOLORDLG, 0},
+        {WM_CTLCOLORSTATIC, IDC_GREETING_ANXIETY_HEADING},
+        {WM_CTLCOLORBTN, IDC_GREETING_CLICK_HERE},
+        {WM_CTLCOLORSTATIC, IDC_GREETING_DONT_SHOW}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    const INT_PTR result = c.run([&](HWND window) {
+      {
+        const fw::ScopedGetDC dc(window);
+        EXPECT_NE(SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0), 0)
+            << "the background is erased";
+      }
+      for (const auto& [message, id] : c.whiteBehind) {
+        const HWND control = id == 0 ? window : GetDlgItem(window, id);
+        EXPECT_EQ(BrushColour(AskControlColour(window, message, control).brush), RGB(255, 255, 255))
+            << "control " << id;
+      }
+      EXPECT_NE(
+          BrushColour(AskControlColour(window, WM_CTLCOLORBTN, GetDlgItem(window, IDC_PICTURE_CLOSE)).brush),
+          RGB(255, 255, 255))
+          << "the Close button gets the platform's own answer";
+      PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
 }
 
 TEST_F(PanelDialogTest, TheCloseButtonShowsPressedOverFocusedOverDisabledOverNormal) {
@@ -327,6 +396,16 @@ TEST_F(PanelDialogTest, AboutShowsTheTitleInItsItalicSerifAndItsLinkTakesThePres
     EXPECT_EQ(title.lfPitchAndFamily, FF_ROMAN | DEFAULT_PITCH);
     EXPECT_EQ(FontOf(GetDlgItem(window, IDC_ABOUT_TRADEMARK)).lfWeight, FontOf(window).lfWeight)
         << "the trademark keeps the dialog font";
+    for (const int id : {IDC_ABOUT_TITLE, IDC_ABOUT_TRADEMARK}) {
+      const ColourAnswer title = AskControlColour(window, WM_CTLCOLORSTATIC, GetDlgItem(window, id));
+      EXPECT_EQ(title.text, RGB(55, 128, 204)) << id;
+      EXPECT_EQ(title.backgroundMode, TRANSPARENT) << id;
+      EXPECT_NE(title.brush, 0) << "the platform's own brush";
+    }
+    const ColourAnswer version =
+        AskControlColour(window, WM_CTLCOLORSTATIC, GetDlgItem(window, IDC_ABOUT_VERSION));
+    EXPECT_EQ(version.text, GetSysColor(COLOR_WINDOWTEXT)) << "the other statics keep the platform's colours";
+    EXPECT_EQ(version.backgroundMode, OPAQUE);
     const HWND link = GetDlgItem(window, IDC_ABOUT_WEB_LINK);
     EXPECT_FALSE(TextOf(link).empty()) << "the maker's address";
     EXPECT_TRUE(FontOf(link).lfUnderline);
