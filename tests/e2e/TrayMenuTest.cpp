@@ -21,16 +21,6 @@ constexpr int kSendToFriend = 1;
 constexpr int kGoToWebsite = 8;
 constexpr int kExit = 9;
 
-// Asks the shell whether the window still has its tray icon: changing
-// nothing of an icon succeeds only while the icon exists.
-bool TrayIconExists(HWND frame) {
-  NOTIFYICONDATAA record{};
-  record.cbSize = NOTIFYICONDATAA_V1_SIZE;
-  record.hWnd = frame;
-  record.uID = IDI_HALCYRA;
-  return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
-}
-
 class TrayMenuTest : public RunningProgramTest {
  protected:
   void SetUp() override {

@@ -1,5 +1,7 @@
 #include "UserActions.h"
 
+#include <shellapi.h>
+
 #include "CommandIds.h"
 #include "PacerSettingsFile.h"
 #include "PrivateInstall.h"
@@ -26,6 +28,22 @@ HWND WaitForOneMainFrame() {
       },
       kStartTimeoutMs);
   return frame;
+}
+
+bool TrayIconExists(HWND frame) {
+  NOTIFYICONDATAA record{};
+  record.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  record.hWnd = frame;
+  record.uID = IDI_HALCYRA;
+  return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
+}
+
+void PressKeyInFocus(HWND dialog, WPARAM key) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+  const HWND focus = GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr ? info.hwndFocus : dialog;
+  PressKey(focus, key);
 }
 
 HWND VisibleWindowOfClass(const char* className) {

@@ -16,6 +16,14 @@
 // otherwise.
 HWND WaitForOneMainFrame();
 
+// Asks the shell whether the window still has its tray icon: changing
+// nothing of an icon succeeds only while the icon exists.
+bool TrayIconExists(HWND frame);
+
+// A key pressed and released in whatever control of the dialog's thread has
+// the keyboard focus, as the keyboard posts them there.
+void PressKeyInFocus(HWND dialog, WPARAM key);
+
 // The first visible top-level window of the class, or none.
 HWND VisibleWindowOfClass(const char* className);
 

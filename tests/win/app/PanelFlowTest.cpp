@@ -6,7 +6,6 @@
 
 #include "ChangeShapeIds.h"
 #include "CommandIds.h"
-#include "DisplayDepth.h"
 #include "FlowTestSupport.h"
 #include "GreetingIds.h"
 #include "OptionsIds.h"
@@ -214,12 +213,11 @@ TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesThe
   }
 }
 
+// The tests' display has 24 bits per pixel, which the platform reports as 32.
 TEST_F(StartupPanelsTest, TheStartUpDepthCheckShowsNothingOnA32BitDisplay) {
-  SetEnvironmentVariableA(kReportedDepthVariable, "32");
   const size_t ran = ScriptedWindows::Run(
       {{kColorSetting, [](HWND warning) { PostMessageA(warning, WM_COMMAND, IDCANCEL, 0); }}},
       [this] { app.ShowColorSetting(false); });
-  SetEnvironmentVariableA(kReportedDepthVariable, nullptr);
   EXPECT_EQ(ran, 0u);
 }
 

@@ -13,12 +13,13 @@
 #include "ColorSettingIds.h"
 #include "CommandIds.h"
 #include "DialogTestSupport.h"
-#include "DisplayDepth.h"
 #include "GreetingDlg.h"
 #include "GreetingIds.h"
 #include "OptionsDlg.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
+#include "PanelPlatformStandIns.h"
+#include "ProductAddresses.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
 #include "TestDpi.h"
@@ -409,52 +410,86 @@ TEST_F(PanelDialogTest, AboutShowsTheTitleInItsItalicSerifAndItsLinkTakesThePres
     const HWND link = GetDlgItem(window, IDC_ABOUT_WEB_LINK);
     EXPECT_FALSE(TextOf(link).empty()) << "the maker's address";
     EXPECT_TRUE(FontOf(link).lfUnderline);
+    stand_in::OpenedAddresses().clear();
+    SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    EXPECT_EQ(stand_in::OpenedAddresses(), std::vector<std::string>{kWebsiteTrackingAddress})
+        << "on the press, the web site rather than the address shown";
+    SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_TRUE(app.commands.empty()) << "the About box hears nothing of it";
+    EXPECT_TRUE(IsWindowVisible(window));
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
 }
 
-// The display depth the warning reads while the case runs.
-class ReportedDepth {
- public:
-  explicit ReportedDepth(const char* bits) { SetEnvironmentVariableA(kReportedDepthVariable, bits); }
-  ~ReportedDepth() { SetEnvironmentVariableA(kReportedDepthVariable, nullptr); }
-  ReportedDepth(const ReportedDepth&) = delete;
-  ReportedDepth& operator=(const ReportedDepth&) = delete;
+// The ways out of the warning, as the dialog manager reports each: Close
+// (and Escape) as Cancel, Enter as OK (the focus is on the support link, no
+// push button), the close box as the system command.
+struct WayOut {
+  const char* name;
+  UINT message;
+  WPARAM wParam;
+};
+constexpr WayOut kWaysOut[] = {
+    {"Close", WM_COMMAND, IDCANCEL},
+    {"Enter", WM_COMMAND, IDOK},
+    {"the close box", WM_SYSCOMMAND, SC_CLOSE},
 };
 
-TEST_F(PanelDialogTest, TheColourWarningHasItsThreeOutcomes) {
+TEST_F(PanelDialogTest, TheColourWarningHasItsThreeOutcomesWhicheverWayItIsClosed) {
   struct Case {
-    const char* bits;
+    int bits;
     bool fromMenu;
     bool shown;
     UINT posted;
   };
   const Case cases[] = {
-      {"32", false, false, 0},
-      {"24", false, true, command::kExitProgram},
-      {"16", false, true, command::kExitProgram},
-      {"32", true, true, 0},
-      {"16", true, true, 0},
+      {32, false, false, 0},
+      {24, false, true, command::kExitProgram},
+      {16, false, true, command::kExitProgram},
+      {32, true, true, 0},
+      {16, true, true, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.bits) + (c.fromMenu ? " from the menu" : " at start-up"));
-    const ReportedDepth depth(c.bits);
-    CColorSettingDlg warning;
-    warning.SetOpenedFromMenu(c.fromMenu);
-    bool shown = false;
-    const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
-      shown = true;
-      EXPECT_EQ(TextOf(GetDlgItem(window, IDC_COLOR_SUPPORT_LINK)).find("/support.htm") != std::string::npos,
-                true);
-      Click(window, IDCANCEL);
-    });
-    // The poll that would run the script comes after the self-posted Cancel.
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), c.posted);
-    EXPECT_TRUE(app.commands.empty()) << "posted, not sent";
+    for (const WayOut& way : kWaysOut) {
+      SCOPED_TRACE(std::to_string(c.bits) + (c.fromMenu ? " from the menu, " : " at start-up, ") + way.name);
+      const stand_in::ReportedDisplayDepth depth(c.bits);
+      CColorSettingDlg warning;
+      warning.SetOpenedFromMenu(c.fromMenu);
+      bool shown = false;
+      const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
+        shown = true;
+        PostMessageA(window, way.message, way.wParam, 0);
+      });
+      // The poll that would run the script comes after the self-posted Cancel.
+      EXPECT_EQ(shown, c.shown);
+      EXPECT_EQ(result, IDCANCEL);
+      EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), c.posted);
+      EXPECT_TRUE(app.commands.empty()) << "posted, not sent";
+    }
   }
+}
+
+TEST_F(PanelDialogTest, TheColourWarningOpensCentredAndItsSupportLinkOpensThePageAndLeavesItOpen) {
+  const stand_in::ReportedDisplayDepth depth(16);
+  stand_in::OpenedAddresses().clear();
+  CColorSettingDlg warning;
+  const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
+    RECT own{};
+    RECT desktop{};
+    GetWindowRect(window, &own);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_EQ(own.left, (desktop.left + desktop.right) / 2 - (own.right - own.left) / 2);
+    EXPECT_EQ(own.top, (desktop.top + desktop.bottom) / 2 - (own.bottom - own.top) / 2);
+    const HWND link = GetDlgItem(window, IDC_COLOR_SUPPORT_LINK);
+    EXPECT_EQ(TextOf(link), kSupportPageAddress) << "the link shows the address it opens";
+    Click(window, IDC_COLOR_SUPPORT_LINK);
+    EXPECT_EQ(stand_in::OpenedAddresses(), std::vector<std::string>{kSupportPageAddress});
+    EXPECT_TRUE(IsWindowVisible(window));
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), command::kExitProgram);
 }
 
 }  // namespace
