@@ -77,7 +77,12 @@ void CThumbnailListBox::DrawItem(const DRAWITEMSTRUCT& item) {
   // both, they run twice.
   if ((item.itemAction & ODA_DRAWENTIRE) != 0) DrawRow(item, *row);
   if ((item.itemAction & ODA_SELECT) != 0) DrawRow(item, *row);
-  if ((item.itemAction & ODA_FOCUS) != 0) DrawFocusChange(item);
+  if ((item.itemAction & ODA_FOCUS) != 0) {
+    // The dotted frame went round the whole row, picture and all; the frame
+    // below reaches only the name's part, so the row is drawn again first.
+    if ((item.itemState & (ODS_FOCUS | ODS_SELECTED)) == 0) DrawRow(item, *row);
+    DrawFocusChange(item);
+  }
 }
 
 void CThumbnailListBox::DrawRow(const DRAWITEMSTRUCT& item, const ThumbnailItem& row) const {

@@ -7,6 +7,8 @@
 #include "ChangeShapeDlg.h"
 #include "ChangeShapeIds.h"
 #include "PacerTestFolder.h"
+#include "PanelPlatformStandIns.h"
+#include "ProductAddresses.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
 #include "TestDpi.h"
@@ -120,6 +122,44 @@ TEST_F(ChangeShapeTest, ARowIsDrawnWhereItsCellPutsItAndTheHighlightLeavesThePic
     EXPECT_EQ(ListPixel(shown, rightOfName, belowName), highlight);
     EXPECT_EQ(ListPixel(shown, left + 95, top + 16), kRed);
     EXPECT_EQ(ListPixel(shown, AtPrefixDpi(209) - 2, top + 16), window) << "only from x = 209 is highlighted";
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+// Whether any pixel down the row's left edge, where only the dotted focus
+// frame reaches, differs from the window colour.
+bool LeftEdgeIsMarked(HWND dialog, int rowTop, int rowHeight) {
+  for (int y = rowTop; y < rowTop + rowHeight; ++y)
+    if (ListPixel(dialog, 0, y) != GetSysColor(COLOR_WINDOW)) return true;
+  return false;
+}
+
+TEST_F(ChangeShapeTest, ARowThatLosesTheFocusLosesItsWholeFocusFrame) {
+  folder.AddThumbnail("thumb_small.bmp", 10, 10, 0xFF0000);
+  folder.AddThumbnail("thumb_other.bmp", 10, 10, 0xFF0000);
+  dialog.SetFolder(folder.Path());
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    const HWND list = GetDlgItem(shown, IDC_SHAPE_LIST);
+    const int rowHeight = AtPrefixDpi(36);
+    SetFocus(list);
+    UpdateWindow(list);
+    ASSERT_TRUE(LeftEdgeIsMarked(shown, 0, rowHeight)) << "the focused row is framed";
+    SetFocus(GetDlgItem(shown, IDOK));
+    UpdateWindow(list);
+    EXPECT_FALSE(LeftEdgeIsMarked(shown, 0, rowHeight)) << "no dots stay round the picture";
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(ChangeShapeTest, ClickHereOpensTheDownloadPageAndTheDialogStaysOpen) {
+  dialog.SetFolder(folder.Path());
+  stand_in::OpenedAddresses().clear();
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    SendDlgItemMessageA(shown, IDC_SHAPE_DOWNLOAD, BM_CLICK, 0, 0);
+    EXPECT_EQ(stand_in::OpenedAddresses(), std::vector<std::string>{kDownloadPageAddress});
+    EXPECT_TRUE(IsWindowVisible(shown));
     PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
