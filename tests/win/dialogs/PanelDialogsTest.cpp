@@ -75,6 +75,15 @@ UINT TakePostedCommand(HWND window) {
 
 class PanelDialogTest : public MainFrameDialogTest {};
 
+// Pressed over the button and released beside it, as any push button the
+// press leaves no click.
+void PressAndReleaseBeside(HWND button) {
+  RECT client{};
+  GetClientRect(button, &client);
+  SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+  SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(client.right + 5, client.bottom + 5));
+}
+
 struct OptionsLink {
   int id;
   const char* caption;
@@ -322,6 +331,53 @@ TEST_F(PanelDialogTest, AHoverLinkTurnsRedOnAMoveAndBlueAtThePollAfterThePointer
     const long timers = fw::LiveObjects::Count(fw::ObjectKind::kTimer);
     link->SetHoverLink("Change rate");
     EXPECT_EQ(fw::LiveObjects::Count(fw::ObjectKind::kTimer), timers);
+    EXPECT_TRUE(KillTimer(rate, 1)) << "the poll runs on timer id 1";
+    link->SetHoverLink("Change rate");
+
+    PressAndReleaseBeside(rate);
+    EXPECT_TRUE(app.commands.empty());
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(PanelDialogTest,
+       ALinkDrawsItsBlueCaptionFromItsCornerWithTheHandCursorAndClicksOnlyWhenReleasedOverIt) {
+  CGreetingDlg greeting;
+  const INT_PTR result = ScriptedRun::Run(greeting, [&](HWND window) {
+    const HWND link = GetDlgItem(window, IDC_GREETING_CLICK_HERE);
+    RECT client{};
+    GetClientRect(link, &client);
+    const fw::ScopedMemoryDC memory(CreateCompatibleDC(nullptr));
+    const fw::ScopedGetDC screen(link);
+    const fw::ScopedBitmap canvas(CreateCompatibleBitmap(screen.Get(), client.right, client.bottom));
+    const fw::ScopedSelectObject selected(memory.Get(), canvas.Get());
+    FillRect(memory.Get(), &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    // The background the dialog's control-colour answer would leave.
+    constexpr COLORREF kLeftBehind = RGB(0, 255, 0);
+    SetBkColor(memory.Get(), kLeftBehind);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.hwndItem = link;
+    item.hDC = memory.Get();
+    item.rcItem = client;
+    item.itemAction = ODA_DRAWENTIRE;
+    fw::CControlWnd::FromHandle(link)->DrawItem(item);
+    EXPECT_EQ(GetPixel(memory.Get(), 0, 0), kLeftBehind) << "the letters start at the top-left corner";
+    bool blue = false;
+    for (int y = 0; y < client.bottom && !blue; ++y)
+      for (int x = 0; x < client.right && !blue; ++x) blue = GetPixel(memory.Get(), x, y) == RGB(0, 0, 255);
+    EXPECT_TRUE(blue);
+
+    EXPECT_TRUE(
+        SendMessageA(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+
+    PressAndReleaseBeside(link);
+    EXPECT_TRUE(app.commands.empty());
+    SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(app.commands, std::vector<UINT>{command::kHowToBreathe}) << "released over it: a click";
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
