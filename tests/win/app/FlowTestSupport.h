@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlSteps.h"
 #include "DialogSteps.h"
 #include "FrameWnd.h"
 #include "PacerTestSupport.h"
@@ -59,31 +60,6 @@ class DialogFlowTest : public PacerAppTest {
 
   FlowTestFrame frame;
 };
-
-inline std::string ItemText(HWND dialog, int id) {
-  char text[256] = {};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
-inline void TypeInto(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
-
-// A click as the mouse makes it: the button takes the focus first, so the
-// box being typed in is left.
-inline void Click(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); }
-
-// The slider's thumb dragged to position with the mouse: the slider takes the
-// focus, and the dialog hears the move as the trackbar reports it.
-inline void DragSlider(HWND dialog, int id, int position) {
-  const HWND slider = GetDlgItem(dialog, id);
-  SetFocus(slider);
-  SendMessageA(slider, TBM_SETPOS, TRUE, position);
-  SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(slider));
-}
-
-inline int SliderPosition(HWND dialog, int id) {
-  return static_cast<int>(SendDlgItemMessageA(dialog, id, TBM_GETPOS, 0, 0));
-}
 
 // The visible dialogs of this thread with the caption.
 inline int OpenDialogsTitled(const char* caption) {
