@@ -325,6 +325,53 @@ TEST_F(BreathingFlowTest,
   Run(command::kYourSpecialMode, steps);
 }
 
+TEST_F(BreathingFlowTest,
+       YourSpecialModeEnterStoresWhatTheBoxesShowAfterTheirLeaveRulesAndEscapeStoresNothing) {
+  StoreSet("YSM_", "45", "55", "1.0", "0.0");
+  struct Case {
+    WPARAM key;
+    Set stored;
+  };
+  const Case cases[] = {
+      {VK_ESCAPE, Set("45", "55", "1.0", "0.0")},
+      {VK_RETURN, Set("35", "65", "10.0", "0.0")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key == VK_RETURN ? "Enter" : "Escape");
+    DialogSteps steps;
+    steps.Then(Ysm(), [key = c.key](HWND dialog) {
+      TypeInto(dialog, IDC_YSM_INHALE_BOX, "35");
+      // Above the longest pause: its leave rule clamps it as the dialog closes.
+      TypeInto(dialog, IDC_YSM_PAUSE_IN_BOX, "12");
+      PressKeyIn(dialog, IDC_YSM_PAUSE_IN_BOX, key);
+    });
+    Run(command::kYourSpecialMode, steps);
+    EXPECT_EQ(StoredSet("YSM_"), c.stored);
+  }
+}
+
+TEST_F(BreathingFlowTest, SpecialModesEnterStoresTheModeTriedAndEscapeStoresNothing) {
+  struct Case {
+    WPARAM key;
+    int focused;  // a push button with the focus is the one Enter presses
+    Set stored;
+  };
+  const Case cases[] = {
+      {VK_ESCAPE, IDC_MODES_MORE_CALMING, kPlainSet},
+      {VK_RETURN, IDOK, StoredSet("MC_")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key == VK_RETURN ? "Enter" : "Escape");
+    DialogSteps steps;
+    steps.Then(Modes(), [&c](HWND dialog) {
+      Click(dialog, IDC_MODES_MORE_CALMING);
+      PressKeyIn(dialog, c.focused, c.key);
+    });
+    Run(command::kSpecialModes, steps);
+    EXPECT_EQ(StoredSet(""), c.stored);
+  }
+}
+
 TEST_F(BreathingFlowTest, PreviewsWithoutAnOpenDialogPlayTheApplicationsOwnValues) {
   app.bpm = 1000;
   app.SetPattern({300, 700, 2000, 0});
