@@ -221,7 +221,7 @@ class RowCanvas {
 
 TEST_F(ChangeShapeTest, ARowDrawsItsNameAtTheNameCornerAtMostItsCellOfPictureAndEachOfTheThreeFocusFrames) {
   // Larger than its cell both ways: centred, it starts left of and above it.
-  folder.AddThumbnail("thumb_wide.bmp", 300, 50, 0xFF0000);
+  folder.AddThumbnail("thumb_wide.bmp", 400, 60, 0xFF0000);
   dialog.SetFolder(folder.Path());
   const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
     const HWND list = GetDlgItem(shown, IDC_SHAPE_LIST);
@@ -238,8 +238,8 @@ TEST_F(ChangeShapeTest, ARowDrawsItsNameAtTheNameCornerAtMostItsCellOfPictureAnd
     EXPECT_LE(name.top, top + AtPrefixDpi(12) + 4);
 
     const int cellWidth = AtPrefixDpi(204);
-    const int left = AtPrefixDpi(3) + (cellWidth - 300) / 2;
-    const int pictureTop = top + AtPrefixDpi(2) + (rowHeight - 50) / 2;
+    const int left = AtPrefixDpi(3) + (cellWidth - 400) / 2;
+    const int pictureTop = top + AtPrefixDpi(2) + (rowHeight - 60) / 2;
     EXPECT_EQ(canvas.At(0, pictureTop), kRed);
     EXPECT_EQ(canvas.At(left + cellWidth - 1, pictureTop), kRed);
     EXPECT_EQ(canvas.At(left + cellWidth, pictureTop), GetSysColor(COLOR_WINDOW))
