@@ -241,6 +241,28 @@ TEST_F(GreetingTest, DontShowAgainThenEscapeStoresNothing) {
   EXPECT_TRUE(GreetingAtTheNextStart());
 }
 
+// A user's environment that names a depth changes nothing: on a display of
+// 32 bits the program starts without the warning.
+class DepthInTheEnvironmentTest : public RunningProgramTest {
+ protected:
+  void BeforeStart() override {
+    WriteStoreValue(kGreetingValue, "0");
+    SetEnvironmentVariableA("HALCYRA_REPORTED_BITS_PER_PIXEL", "16");
+  }
+  void SetUp() override {
+    RunningProgramTest::SetUp();
+    SetEnvironmentVariableA("HALCYRA_REPORTED_BITS_PER_PIXEL", nullptr);
+  }
+
+  KeptValue keptGreeting_{kGreetingValue};
+};
+
+TEST_F(DepthInTheEnvironmentTest, TheProgramReadsTheDisplayAndStartsWithoutTheWarning) {
+  ASSERT_TRUE(WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs))
+      << "start-up went on to the pacer";
+  EXPECT_EQ(VisibleWindowsTitled(kColorTitle), 0);
+}
+
 // Bits per pixel of the display this driver, and the program it starts, run on.
 int DisplayBitsPerPixel() {
   const fw::ScopedGetDC dc(nullptr);
