@@ -258,8 +258,8 @@ class DepthInTheEnvironmentTest : public RunningProgramTest {
 };
 
 TEST_F(DepthInTheEnvironmentTest, TheProgramReadsTheDisplayAndStartsWithoutTheWarning) {
-  ASSERT_TRUE(WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs))
-      << "start-up went on to the pacer";
+  ASSERT_TRUE(WaitUntil([this] { return TrayIconExists(frame_); }, kStartTimeoutMs))
+      << "start-up went on past the colour check";
   EXPECT_EQ(VisibleWindowsTitled(kColorTitle), 0);
 }
 
