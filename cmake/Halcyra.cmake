@@ -86,4 +86,14 @@ if(WIN32)
     set_tests_properties(${test} PROPERTIES TIMEOUT 480 RESOURCE_LOCK wine_desktop LABELS wine
                                             ENVIRONMENT HALCYRA_DPI=${dpi})
   endfunction()
+
+  # Runs a Wine test's executable once more on a virtual display of its own at
+  # another depth (bits per pixel), started for that run.
+  function(halcyra_add_wine_test_at_depth name bits)
+    cmake_parse_arguments(arg "" "" "ARGS" ${ARGN})
+    set(test ${name}_at_${bits}_bits)
+    add_test(NAME ${test} COMMAND ${HALCYRA_WINE_RUN} --timeout 180 $<TARGET_FILE:${name}> ${arg_ARGS})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 240 RESOURCE_LOCK wine_desktop LABELS wine
+                                            ENVIRONMENT HALCYRA_DISPLAY_DEPTH=${bits})
+  endfunction()
 endif()

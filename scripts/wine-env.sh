@@ -45,28 +45,36 @@ halcyra_ensure_prefix() {
   fi
 }
 
-# Starts Xvfb on a free display when DISPLAY is not set.
-halcyra_ensure_display() {
-  [ -n "${DISPLAY:-}" ] && return 0
-  local number
+# Starts Xvfb on a free display number with the given depth in bits per
+# pixel; sets halcyra_xvfb_display and halcyra_xvfb_pid.
+halcyra_start_xvfb() {
+  local depth="$1" number
   for number in $(seq 90 190); do
     [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-    Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    halcyra_started_xvfb_pid=$!
+    Xvfb ":$number" -screen 0 "1920x1080x$depth" -nolisten tcp >/dev/null 2>&1 &
+    halcyra_xvfb_pid=$!
     local waited
     for waited in $(seq 1 100); do
       if [ -e "/tmp/.X11-unix/X$number" ]; then
-        export DISPLAY=":$number"
+        halcyra_xvfb_display=":$number"
         return 0
       fi
-      kill -0 "$halcyra_started_xvfb_pid" 2>/dev/null || break
+      kill -0 "$halcyra_xvfb_pid" 2>/dev/null || break
       sleep 0.1
     done
-    kill "$halcyra_started_xvfb_pid" 2>/dev/null || true
-    halcyra_started_xvfb_pid=""
+    kill "$halcyra_xvfb_pid" 2>/dev/null || true
+    halcyra_xvfb_pid=""
   done
-  echo "could not start Xvfb" >&2
+  echo "could not start Xvfb at $depth bits per pixel" >&2
   return 1
+}
+
+# Starts Xvfb on a free display when DISPLAY is not set.
+halcyra_ensure_display() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  halcyra_start_xvfb 24 || return 1
+  halcyra_started_xvfb_pid="$halcyra_xvfb_pid"
+  export DISPLAY="$halcyra_xvfb_display"
 }
 
 # Starts one persistent Wine server with its desktop and services, their

@@ -1,4 +1,3 @@
-#include "ChangeAppearanceDlg.h"
 #include "HalcyraApp.h"
 #include "PacerFolder.h"
 #include "PacerPaths.h"
@@ -106,10 +105,8 @@ void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) 
   // Opacity first, then scale: a change of both restarts the pacer twice.
   PacerState wanted = pacer.Applied();
   wanted.opacity = newOpacity;
-  const bool opacityRestarted = pacer.Apply(wanted);
-  // The restart hid and showed the pacer window; the user goes on typing.
-  if (opacityRestarted && openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
+  pacer.Apply(wanted);
   wanted.scaleX = newScaleX;
   wanted.scaleY = newScaleY;
-  if (pacer.Apply(wanted) && openAppearanceDlg != nullptr) openAppearanceDlg->TakeFocus();
+  pacer.Apply(wanted);
 }

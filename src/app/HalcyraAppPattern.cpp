@@ -1,4 +1,3 @@
-#include "ChangeRateDlg.h"
 #include "HalcyraApp.h"
 #include "SettingsStore.h"
 
@@ -23,8 +22,7 @@ void CHalcyraApp::AcceptPattern(const ModeSet& pattern) {
 void CHalcyraApp::ApplyRate(int rate) {
   PacerState wanted = pacer.Applied();
   wanted.rate = rate;
-  // The restart hid and showed the pacer window; the user goes on typing.
-  if (pacer.Apply(wanted) && openRateDlg != nullptr) openRateDlg->TakeFocus();
+  pacer.Apply(wanted);
 }
 
 void CHalcyraApp::ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx) {

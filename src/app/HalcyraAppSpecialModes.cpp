@@ -83,9 +83,5 @@ void CHalcyraApp::YourSpecialMode() {
 }
 
 void CHalcyraApp::PreviewPattern() {
-  const ModeSet tried = openYsmDlg != nullptr ? PatternOf(*openYsmDlg) : Pattern();
-  const ModeSet appliedBefore = pacer.Applied().pattern;
-  Apply(*this, tried);
-  // The restart hid and showed the pacer window; the user goes on typing.
-  if (openYsmDlg != nullptr && pacer.Applied().pattern != appliedBefore) openYsmDlg->TakeFocus();
+  Apply(*this, openYsmDlg != nullptr ? PatternOf(*openYsmDlg) : Pattern());
 }

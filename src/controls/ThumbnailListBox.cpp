@@ -77,7 +77,7 @@ void CThumbnailListBox::DrawItem(const DRAWITEMSTRUCT& item) {
   // both, they run twice.
   if ((item.itemAction & ODA_DRAWENTIRE) != 0) DrawRow(item, *row);
   if ((item.itemAction & ODA_SELECT) != 0) DrawRow(item, *row);
-  if ((item.itemAction & ODA_FOCUS) != 0) DrawFocusChange(item);
+  if ((item.itemAction & ODA_FOCUS) != 0) DrawFocusChange(item, *row);
 }
 
 void CThumbnailListBox::DrawRow(const DRAWITEMSTRUCT& item, const ThumbnailItem& row) const {
@@ -110,15 +110,16 @@ void CThumbnailListBox::DrawPicture(HDC dc, const RECT& rect, const ThumbnailIte
          std::min(row.pictureHeight, layout_.rowHeight), memory.Get(), 0, 0, SRCCOPY);
 }
 
-void CThumbnailListBox::DrawFocusChange(const DRAWITEMSTRUCT& item) const {
+void CThumbnailListBox::DrawFocusChange(const DRAWITEMSTRUCT& item, const ThumbnailItem& row) const {
   const RECT& rect = item.rcItem;
   if ((item.itemState & ODS_FOCUS) != 0) {
     DrawFocusRect(item.hDC, &rect);
   } else if ((item.itemState & ODS_SELECTED) != 0) {
     FrameRect(item.hDC, &rect, GetSysColorBrush(COLOR_HIGHLIGHT));
   } else {
-    const RECT right{layout_.highlightLeft, rect.top, rect.right, rect.bottom};
-    FrameRect(item.hDC, &right, GetSysColorBrush(COLOR_WINDOW));
+    // The dotted frame went round the whole row, picture and all: the row is
+    // drawn again, which leaves only the window colour round it.
+    DrawRow(item, row);
   }
 }
 

@@ -46,7 +46,7 @@ class CThumbnailListBox : public fw::CControlWnd {
  private:
   void DrawRow(const DRAWITEMSTRUCT& item, const ThumbnailItem& row) const;
   void DrawPicture(HDC dc, const RECT& rect, const ThumbnailItem& row) const;
-  void DrawFocusChange(const DRAWITEMSTRUCT& item) const;
+  void DrawFocusChange(const DRAWITEMSTRUCT& item, const ThumbnailItem& row) const;
 
   thumbnail::RowLayout layout_;
   HFONT font_ = nullptr;

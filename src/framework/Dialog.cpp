@@ -7,9 +7,17 @@
 
 namespace fw {
 
+namespace {
+
+HWND MainWindow() {
+  const CWinApp* app = CWinApp::Current();
+  return app != nullptr && app->MainWnd() != nullptr ? app->MainWnd()->GetSafeHwnd() : nullptr;
+}
+
+}  // namespace
+
 INT_PTR CDialog::DoModal(HWND owner) {
-  if (owner == nullptr && CWinApp::Current() != nullptr && CWinApp::Current()->MainWnd() != nullptr)
-    owner = CWinApp::Current()->MainWnd()->GetSafeHwnd();
+  if (owner == nullptr) owner = DefaultOwner();
   return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, StaticDialogProc,
                          reinterpret_cast<LPARAM>(this));
 }
@@ -23,17 +31,44 @@ CDialog* CDialog::FromHandle(HWND window) {
 
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(hwnd_, result); }
 
-namespace {
-
-HWND MainWindow() {
-  const CWinApp* app = CWinApp::Current();
-  return app != nullptr && app->MainWnd() != nullptr ? app->MainWnd()->GetSafeHwnd() : nullptr;
+bool CDialog::AnswersThroughReturn(UINT message) {
+  // The messages whose answer the dialog manager takes from the dialog
+  // procedure's return rather than from DWLP_MSGRESULT.
+  switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+    case WM_INITDIALOG:
+      return true;
+    default:
+      return false;
+  }
 }
 
-}  // namespace
+HWND CDialog::DefaultOwner() {
+  // The dialog the user was working in waits under the new one, disabled by
+  // the platform until it ends, so that none of its buttons can act
+  // meanwhile. A command from the tray finds the hidden frame active.
+  const HWND active = GetActiveWindow();
+  return FromHandle(active) != nullptr ? active : MainWindow();
+}
 
 void CDialog::SendToMainWnd(UINT command) {
   if (const HWND main = MainWindow()) SendMessageA(main, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void CDialog::SendToMainWndKeepingFocus(UINT command) const {
+  const HWND focused = GetFocus();
+  SendToMainWnd(command);
+  if (focused != nullptr && IsChild(hwnd_, focused) && GetFocus() != focused) SetFocus(focused);
 }
 
 void CDialog::PostToMainWnd(UINT command) {
@@ -120,7 +155,12 @@ INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     default: {
       INT_PTR result = FALSE;
-      return OnMessage(message, wParam, lParam, result) ? result : FALSE;
+      if (!OnMessage(message, wParam, lParam, result)) return FALSE;
+      if (AnswersThroughReturn(message)) return result;
+      // Any other answer is read from the dialog's message result; the
+      // return only says that the message was handled.
+      SetWindowLongPtrA(hwnd_, DWLP_MSGRESULT, result);
+      return TRUE;
     }
   }
 }

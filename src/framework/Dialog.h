@@ -16,7 +16,8 @@ class CDialog {
   CDialog& operator=(const CDialog&) = delete;
 
   // Runs the dialog's own message loop; answers the EndDialog result, or -1
-  // when the dialog could not be made. The owner defaults to the main frame.
+  // when the dialog could not be made. The owner defaults to the program's
+  // active dialog, else the main frame; the owner is disabled meanwhile.
   INT_PTR DoModal(HWND owner = nullptr);
 
   HWND GetSafeHwnd() const { return hwnd_; }
@@ -47,7 +48,8 @@ class CDialog {
   // A horizontal slider or scroll bar moved.
   virtual void OnHScroll(UINT /*code*/, HWND /*control*/) {}
   // Messages without a typed handler; answers true when handled, with the
-  // dialog procedure's result in result.
+  // message's answer in result (the framework hands it on as the platform
+  // expects it).
   virtual bool OnMessage(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/, INT_PTR& /*result*/) {
     return false;
   }
@@ -57,6 +59,10 @@ class CDialog {
   // Sends a command to the application's main window and returns once it
   // has been handled: the dialog stays open meanwhile.
   static void SendToMainWnd(UINT command);
+  // Sends a command as SendToMainWnd does, then gives the keyboard focus back
+  // to the control that had it if handling the command moved it: a preview
+  // leaves the user where they were.
+  void SendToMainWndKeepingFocus(UINT command) const;
   // Posts a command to the application's main window: the next message loop
   // to run handles it.
   static void PostToMainWnd(UINT command);
@@ -68,6 +74,8 @@ class CDialog {
   void ShowIconCentred(HICON icon);
 
  private:
+  static HWND DefaultOwner();
+  static bool AnswersThroughReturn(UINT message);
   static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR DialogProc(UINT message, WPARAM wParam, LPARAM lParam);
   // Hands an owner-draw or measure request to the control object it is for;

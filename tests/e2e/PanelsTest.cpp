@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,6 @@ constexpr char kGreetingTitle[] = "Welcome to Halcyra anxiety rescue";
 constexpr char kColorTitle[] = "Color Setting";
 constexpr char kGreetingValue[] = "DisplayGreeting";
 constexpr char kLastPacerValue[] = "LastPacerRun";
-// What the program's colour check reads in place of the display's depth.
-constexpr char kReportedDepthVariable[] = "HALCYRA_REPORTED_BITS_PER_PIXEL";
 // Long enough for a window that is coming to have come.
 constexpr DWORD kSettleMs = 1500;
 
@@ -147,6 +146,8 @@ TEST_F(PanelsTest, TheTraysDoubleClickOpensOneOptionsPanelWhoseLinksRunTheirComm
   Click(panel, IDC_OPTIONS_CHANGE_RATE);
   const HWND rate = WaitForWindowTitled(kChangeRateTitle);
   ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(GetWindow(rate, GW_OWNER), panel);
+  EXPECT_FALSE(IsWindowEnabled(panel)) << "no link of the panel works while the dialog is open";
   PostMessageA(rate, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(rate); }, kWindowTimeoutMs));
   EXPECT_TRUE(IsWindowVisible(panel)) << "the panel waited under the dialog";
@@ -222,32 +223,100 @@ TEST_F(GreetingTest, DontShowAgainThenEscapeStoresNothing) {
   EXPECT_TRUE(GreetingAtTheNextStart());
 }
 
-// Starts on a display that reports 24 bits per pixel.
-class ColourWarningTest : public RunningProgramTest {
+// A user's environment that names a depth changes nothing: on a display of
+// 32 bits the program starts without the warning.
+class DepthInTheEnvironmentTest : public RunningProgramTest {
  protected:
   void BeforeStart() override {
     WriteStoreValue(kGreetingValue, "0");
-    SetEnvironmentVariableA(kReportedDepthVariable, "24");
+    SetEnvironmentVariableA("HALCYRA_REPORTED_BITS_PER_PIXEL", "16");
   }
   void SetUp() override {
     RunningProgramTest::SetUp();
-    // The program has its own copy of the environment by now.
-    SetEnvironmentVariableA(kReportedDepthVariable, nullptr);
+    SetEnvironmentVariableA("HALCYRA_REPORTED_BITS_PER_PIXEL", nullptr);
   }
 
   KeptValue keptGreeting_{kGreetingValue};
 };
 
-TEST_F(ColourWarningTest, TheWarningShowsAtStartUpAndClosingItEndsTheProgram) {
-  const HWND warning = WaitForWindowTitled(kColorTitle);
+TEST_F(DepthInTheEnvironmentTest, TheProgramReadsTheDisplayAndStartsWithoutTheWarning) {
+  ASSERT_TRUE(WaitUntil([this] { return TrayIconExists(frame_); }, kStartTimeoutMs))
+      << "start-up went on past the colour check";
+  EXPECT_EQ(VisibleWindowsTitled(kColorTitle), 0);
+}
+
+// Bits per pixel of the display this driver, and the program it starts, run on.
+int DisplayBitsPerPixel() {
+  const fw::ScopedGetDC dc(nullptr);
+  return GetDeviceCaps(dc.Get(), BITSPIXEL);
+}
+
+// A first run on a display below 32 bits per pixel, which the run at 16 bits
+// gives the driver and the program; on any other display there is nothing
+// to see.
+class ColourWarningTest : public RunningProgramTest {
+ protected:
+  void SetUp() override {
+    if (DisplayBitsPerPixel() >= 32) GTEST_SKIP() << "needs a display below 32 bits per pixel";
+    RunningProgramTest::SetUp();
+  }
+  void BeforeStart() override { DeleteStore(); }
+
+  // The warning once it shows; the test fails without it.
+  HWND Warning() {
+    const HWND warning = WaitForWindowTitled(kColorTitle);
+    EXPECT_NE(warning, nullptr);
+    return warning;
+  }
+  // Whether the program ended by itself, with code 0.
+  bool EndedByItself() {
+    DWORD code = 1;
+    return program_.WaitForExit(kExitTimeoutMs, code) && code == 0;
+  }
+};
+
+TEST_F(ColourWarningTest, ComesCentredAfterTheSettingsAndBeforeTheTrayIconThePacerAndTheGreeting) {
+  const HWND warning = Warning();
   ASSERT_NE(warning, nullptr);
+  const RECT own = WindowRectOf(warning);
+  const RECT desktop = WindowRectOf(GetDesktopWindow());
+  EXPECT_EQ(own.left, (desktop.left + desktop.right) / 2 - (own.right - own.left) / 2);
+  EXPECT_EQ(own.top, (desktop.top + desktop.bottom) / 2 - (own.bottom - own.top) / 2);
+  EXPECT_TRUE(ReadStoreValue("Bpm").has_value()) << "the first run's settings were written";
+  EXPECT_FALSE(TrayIconExists(frame_));
+  EXPECT_EQ(VisibleWindowOfClass(kPacerWindowClass), nullptr);
+  EXPECT_EQ(VisibleWindowsTitled(kGreetingTitle), 0);
   Click(warning, IDC_COLOR_SUPPORT_LINK);
   Sleep(kSettleMs);
   EXPECT_TRUE(IsWindowVisible(warning)) << "the support link leaves the warning open";
   Click(warning, IDCANCEL);
-  DWORD code = 1;
-  ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
-  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(EndedByItself());
 }
+
+// Each way out of the warning at start-up ends the program.
+struct WayOut {
+  const char* name;
+  void (*take)(HWND warning);
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.name; }
+
+class ColourWarningWayOutTest : public ColourWarningTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(ColourWarningWayOutTest, EndsTheProgram) {
+  const HWND warning = Warning();
+  ASSERT_NE(warning, nullptr);
+  GetParam().take(warning);
+  EXPECT_TRUE(EndedByItself());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ColourWarningWayOutTest,
+    ::testing::Values(WayOut{"Close", [](HWND warning) { Click(warning, IDCANCEL); }},
+                      WayOut{"Enter", [](HWND warning) { PressKeyInFocus(warning, VK_RETURN); }},
+                      WayOut{"Escape", [](HWND warning) { PressKeyInFocus(warning, VK_ESCAPE); }},
+                      WayOut{"CloseBox",
+                             [](HWND warning) { PostMessageA(warning, WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    [](const ::testing::TestParamInfo<WayOut>& way) { return std::string(way.param.name); });
 
 }  // namespace

@@ -40,6 +40,14 @@ HWND WaitForOneMainFrame() {
   return frame;
 }
 
+void PressKeyInFocus(HWND dialog, WPARAM key) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+  const HWND focus = GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr ? info.hwndFocus : dialog;
+  PressKey(focus, key);
+}
+
 HWND VisibleWindowOfClass(const char* className) {
   struct Search {
     const char* className;

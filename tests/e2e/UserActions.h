@@ -16,6 +16,10 @@
 // otherwise.
 HWND WaitForOneMainFrame();
 
+// A key pressed and released in whatever control of the dialog's thread has
+// the keyboard focus, as the keyboard posts them there.
+void PressKeyInFocus(HWND dialog, WPARAM key);
+
 // The first visible top-level window of the class, or none.
 HWND VisibleWindowOfClass(const char* className);
 

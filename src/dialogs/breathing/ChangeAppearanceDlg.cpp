@@ -20,8 +20,6 @@ constexpr BoxId<AppearanceBox> kBoxes[] = {
 
 CChangeAppearanceDlg::CChangeAppearanceDlg() : CDialog(IDD_CHANGE_APPEARANCE) {}
 
-void CChangeAppearanceDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
-
 bool CChangeAppearanceDlg::OnInitDialog() {
   ShowIconCentred(ProgramIcon());
   EmphasiseHeadings();
@@ -52,7 +50,7 @@ bool CChangeAppearanceDlg::OnCommand(UINT id, UINT code, HWND control) {
   if (id == IDC_APPEARANCE_PREVIEW && code == BN_CLICKED) {
     // Sent: the application reads this dialog's values and shows them before
     // the click returns.
-    SendToMainWnd(command::kPreviewAppearance);
+    SendToMainWndKeepingFocus(command::kPreviewAppearance);
     return true;
   }
   return CDialog::OnCommand(id, code, control);

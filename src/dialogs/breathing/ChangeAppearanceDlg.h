@@ -28,9 +28,6 @@ class CChangeAppearanceDlg : public fw::CDialog, private CAppearanceControls {
   [[nodiscard]] std::int32_t GetScaleXPercent() const { return rules_.GetScaleXPercent(); }
   [[nodiscard]] std::int32_t GetScaleYPercent() const { return rules_.GetScaleYPercent(); }
   [[nodiscard]] std::uint8_t GetMaintainAspect() const { return rules_.GetMaintainAspect(); }
-  // Gives the keyboard focus back to the dialog after a preview restarted the
-  // pacer.
-  void TakeFocus();
 
  protected:
   bool OnInitDialog() override;

@@ -12,8 +12,6 @@ constexpr LONG kHeadingHeightOffset = 1;
 
 CChangeRateDlg::CChangeRateDlg() : CDialog(IDD_CHANGE_RATE) {}
 
-void CChangeRateDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
-
 bool CChangeRateDlg::OnInitDialog() {
   ShowIconCentred(ProgramIcon());
   EmphasiseHeading();
@@ -55,10 +53,10 @@ void CChangeRateDlg::OnHScroll(UINT, HWND control) {
   if (control == slider_.GetSafeHwnd()) rules_.OnSliderMoved();
 }
 
-void CChangeRateDlg::Preview() {
+void CChangeRateDlg::Preview() const {
   // Sent, not posted: the application reads this dialog's rate and applies it
   // before the click returns.
-  SendToMainWnd(command::kPreviewRate);
+  SendToMainWndKeepingFocus(command::kPreviewRate);
 }
 
 std::string CChangeRateDlg::BoxText() const { return ItemText(IDC_RATE_BOX); }

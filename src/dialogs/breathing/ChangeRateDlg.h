@@ -21,9 +21,6 @@ class CChangeRateDlg : public fw::CDialog, private CRateControls {
   void SetRateHundredths(std::int32_t rate) { rules_.SetRateHundredths(rate); }
   // The rate being tried: read by Preview's handler and after OK.
   [[nodiscard]] std::int32_t GetRateHundredths() const { return rules_.GetRateHundredths(); }
-  // Gives the keyboard focus back to the dialog after a preview restarted the
-  // pacer.
-  void TakeFocus();
 
  protected:
   bool OnInitDialog() override;
@@ -37,7 +34,7 @@ class CChangeRateDlg : public fw::CDialog, private CRateControls {
   void MoveSlider(std::int32_t position) override;
 
   void EmphasiseHeading();
-  static void Preview();
+  void Preview() const;
 
   fw::ScopedFont headingFont_;
   fw::CSliderCtrl slider_;

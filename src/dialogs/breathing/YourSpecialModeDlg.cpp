@@ -18,8 +18,6 @@ constexpr BoxId<PatternBox> kBoxes[] = {
 
 CYourSpecialModeDlg::CYourSpecialModeDlg() : CDialog(IDD_YOUR_SPECIAL_MODE) {}
 
-void CYourSpecialModeDlg::TakeFocus() { SetFocus(GetSafeHwnd()); }
-
 bool CYourSpecialModeDlg::OnInitDialog() {
   ShowIconCentred(ProgramIcon());
   slider_.Attach(Item(IDC_YSM_SLIDER));
@@ -35,7 +33,7 @@ bool CYourSpecialModeDlg::OnCommand(UINT id, UINT code, HWND control) {
   if (id == IDC_YSM_PREVIEW && code == BN_CLICKED) {
     // Sent: the application reads this dialog's pattern and plays it before
     // the click returns.
-    SendToMainWnd(command::kPreviewPattern);
+    SendToMainWndKeepingFocus(command::kPreviewPattern);
     return true;
   }
   return CDialog::OnCommand(id, code, control);

@@ -27,9 +27,6 @@ class CYourSpecialModeDlg : public fw::CDialog, private CPatternControls {
   [[nodiscard]] std::int32_t GetExhaleTenths() const { return rules_.GetExhaleTenths(); }
   [[nodiscard]] std::int32_t GetPauseInMs() const { return rules_.GetPauseInMs(); }
   [[nodiscard]] std::int32_t GetPauseExMs() const { return rules_.GetPauseExMs(); }
-  // Gives the keyboard focus back to the dialog after a preview restarted the
-  // pacer.
-  void TakeFocus();
 
  protected:
   bool OnInitDialog() override;

@@ -9,6 +9,8 @@
 CColorSettingDlg::CColorSettingDlg() : CDialog(IDD_COLOR_SETTING) {}
 
 bool CColorSettingDlg::OnInitDialog() {
+  // Its owner is the hidden frame, so nothing else would place it.
+  CenterWindow(GetDesktopWindow());
   supportLink_.Attach(Item(IDC_COLOR_SUPPORT_LINK));
   supportLink_.SetLink(kSupportPageAddress);
   SetForegroundWindow(GetSafeHwnd());
@@ -27,7 +29,13 @@ bool CColorSettingDlg::OnCommand(UINT id, UINT code, HWND control) {
   return CDialog::OnCommand(id, code, control);
 }
 
-void CColorSettingDlg::OnCancel() {
+// Enter reaches here: the focus is on the support link, which is no push
+// button, so the dialog manager sends OK. It closes the warning as Close does.
+void CColorSettingDlg::OnOK() { Close(); }
+
+void CColorSettingDlg::OnCancel() { Close(); }
+
+void CColorSettingDlg::Close() {
   if (!openedFromMenu_ && !depthOk_) {
     // Posted: start-up goes on, and the next message loop ends the program.
     PostToMainWnd(command::kExitProgram);

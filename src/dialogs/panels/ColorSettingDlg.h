@@ -19,9 +19,13 @@ class CColorSettingDlg : public fw::CDialog {
  protected:
   bool OnInitDialog() override;
   bool OnCommand(UINT id, UINT code, HWND control) override;
+  void OnOK() override;
   void OnCancel() override;
 
  private:
+  // Every way out: at start-up on a display below 32 bits it ends the program.
+  void Close();
+
   bool openedFromMenu_ = false;
   bool depthOk_ = false;
   CLinkButton supportLink_;

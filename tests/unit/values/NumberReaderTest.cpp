@@ -48,6 +48,8 @@ struct WholeReading {
   std::int32_t value;
 };
 
+void PrintTo(const WholeReading& r, std::ostream* out) { *out << '"' << r.text << "\" times " << r.scale; }
+
 class WholeBoxNumberTest : public ::testing::TestWithParam<WholeReading> {};
 
 TEST_P(WholeBoxNumberTest, ReadsTheLongestLeadingWholeNumberTimesTheScale) {

@@ -75,15 +75,17 @@ TEST_F(AppearanceFlowTest, OkAfterAPreviewRestartsThePacerOnceForEachValueChange
   EXPECT_EQ(PacerSetting(app.pacerIniPath, "ScaleY"), "150") << "the aspect lock of the first start";
 }
 
-TEST_F(AppearanceFlowTest, PreviewGivesTheFocusBackToTheDialog) {
+TEST_F(AppearanceFlowTest, PreviewThatRestartsTwiceLeavesTheFocusOnPreview) {
   DialogSteps steps;
-  steps.Then(Appearance(), [](HWND dialog) {
-    TypeInto(dialog, IDC_APPEARANCE_OPACITY_BOX, "20");
-    ClickWithoutFocus(dialog, IDC_APPEARANCE_PREVIEW);
-    EXPECT_TRUE(HasTheFocus(dialog)) << "after the opacity's restart";
+  steps.Then(Appearance(), [this](HWND dialog) {
+    DragSlider(dialog, IDC_APPEARANCE_SLIDER, 237);
     TypeInto(dialog, IDC_APPEARANCE_HEIGHT_BOX, "150");
-    ClickWithoutFocus(dialog, IDC_APPEARANCE_PREVIEW);
-    EXPECT_TRUE(HasTheFocus(dialog)) << "after the scale's restart";
+    const ShowCounter shows(PacerWindow());
+    Click(dialog, IDC_APPEARANCE_PREVIEW);
+    EXPECT_EQ(shows.Hides(), 2) << "the opacity's restart and the scale's";
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_APPEARANCE_PREVIEW));
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    EXPECT_EQ(SliderPosition(dialog, IDC_APPEARANCE_SLIDER), 237) << "no box was left";
     Click(dialog, IDCANCEL);
   });
   Run(command::kChangeAppearance, steps);

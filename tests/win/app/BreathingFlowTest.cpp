@@ -105,12 +105,16 @@ TEST_F(BreathingFlowTest, ChangeRateOkAfterAPreviewRestartsThePacerOnce) {
   EXPECT_EQ(SettingsValue("Bpm"), "10.0");
 }
 
-TEST_F(BreathingFlowTest, ChangeRatePreviewGivesTheFocusBackToTheDialog) {
+TEST_F(BreathingFlowTest, ChangeRatePreviewThatRestartsLeavesTheFocusOnPreview) {
   DialogSteps steps;
-  steps.Then(Rate(), [](HWND dialog) {
-    TypeInto(dialog, IDC_RATE_BOX, "10");
-    ClickWithoutFocus(dialog, IDC_RATE_PREVIEW);
-    EXPECT_TRUE(HasTheFocus(dialog));
+  steps.Then(Rate(), [this](HWND dialog) {
+    DragSlider(dialog, IDC_RATE_SLIDER, 1037);
+    const ShowCounter shows(PacerWindow());
+    Click(dialog, IDC_RATE_PREVIEW);
+    EXPECT_EQ(shows.Hides(), 1) << "the preview restarted the pacer";
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_RATE_PREVIEW));
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    EXPECT_EQ(SliderPosition(dialog, IDC_RATE_SLIDER), 1037) << "no box was left";
     Click(dialog, IDCANCEL);
   });
   Run(command::kChangeRate, steps);
@@ -305,15 +309,67 @@ TEST_F(BreathingFlowTest, YourSpecialModeOkAfterAPreviewRestartsThePacerOnce) {
   EXPECT_EQ(shows.Hides(), 1);
 }
 
-TEST_F(BreathingFlowTest, YourSpecialModePreviewGivesTheFocusBackToTheDialog) {
+TEST_F(BreathingFlowTest,
+       YourSpecialModePreviewThatRestartsLeavesTheFocusOnPreviewAndTheSliderWhereItWasPut) {
   DialogSteps steps;
-  steps.Then(Ysm(), [](HWND dialog) {
-    TypeInto(dialog, IDC_YSM_INHALE_BOX, "30");
-    ClickWithoutFocus(dialog, IDC_YSM_PREVIEW);
-    EXPECT_TRUE(HasTheFocus(dialog));
+  steps.Then(Ysm(), [this](HWND dialog) {
+    DragSlider(dialog, IDC_YSM_SLIDER, 637);
+    const ShowCounter shows(PacerWindow());
+    Click(dialog, IDC_YSM_PREVIEW);
+    EXPECT_EQ(shows.Hides(), 1) << "the preview restarted the pacer";
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_YSM_PREVIEW));
+    SetFocus(GetDlgItem(dialog, IDOK));
+    EXPECT_EQ(SliderPosition(dialog, IDC_YSM_SLIDER), 637) << "no box was left";
     Click(dialog, IDCANCEL);
   });
   Run(command::kYourSpecialMode, steps);
+}
+
+TEST_F(BreathingFlowTest,
+       YourSpecialModeEnterStoresWhatTheBoxesShowAfterTheirLeaveRulesAndEscapeStoresNothing) {
+  StoreSet("YSM_", "45", "55", "1.0", "0.0");
+  struct Case {
+    WPARAM key;
+    Set stored;
+  };
+  const Case cases[] = {
+      {VK_ESCAPE, Set("45", "55", "1.0", "0.0")},
+      {VK_RETURN, Set("35", "65", "10.0", "0.0")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key == VK_RETURN ? "Enter" : "Escape");
+    DialogSteps steps;
+    steps.Then(Ysm(), [key = c.key](HWND dialog) {
+      TypeInto(dialog, IDC_YSM_INHALE_BOX, "35");
+      // Above the longest pause: its leave rule clamps it as the dialog closes.
+      TypeInto(dialog, IDC_YSM_PAUSE_IN_BOX, "12");
+      PressKeyIn(dialog, IDC_YSM_PAUSE_IN_BOX, key);
+    });
+    Run(command::kYourSpecialMode, steps);
+    EXPECT_EQ(StoredSet("YSM_"), c.stored);
+  }
+}
+
+TEST_F(BreathingFlowTest, SpecialModesEnterStoresTheModeTriedAndEscapeStoresNothing) {
+  struct Case {
+    WPARAM key;
+    int focused;  // a push button with the focus is the one Enter presses
+    Set stored;
+  };
+  const Case cases[] = {
+      {VK_ESCAPE, IDC_MODES_MORE_CALMING, kPlainSet},
+      {VK_RETURN, IDOK, StoredSet("MC_")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key == VK_RETURN ? "Enter" : "Escape");
+    DialogSteps steps;
+    steps.Then(Modes(), [&c](HWND dialog) {
+      Click(dialog, IDC_MODES_MORE_CALMING);
+      PressKeyIn(dialog, c.focused, c.key);
+    });
+    Run(command::kSpecialModes, steps);
+    EXPECT_EQ(StoredSet(""), c.stored);
+  }
 }
 
 TEST_F(BreathingFlowTest, PreviewsWithoutAnOpenDialogPlayTheApplicationsOwnValues) {

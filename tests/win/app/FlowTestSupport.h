@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlSteps.h"
 #include "DialogSteps.h"
 #include "FrameWnd.h"
 #include "PacerTestSupport.h"
@@ -59,31 +60,6 @@ class DialogFlowTest : public PacerAppTest {
 
   FlowTestFrame frame;
 };
-
-inline std::string ItemText(HWND dialog, int id) {
-  char text[256] = {};
-  GetDlgItemTextA(dialog, id, text, sizeof text);
-  return text;
-}
-
-inline void TypeInto(HWND dialog, int id, const char* text) { SetDlgItemTextA(dialog, id, text); }
-
-// A click as the mouse makes it: the button takes the focus first, so the
-// box being typed in is left.
-inline void Click(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); }
-
-// The button's click reported without moving the focus, as when the focus
-// was elsewhere: what happens to the focus then is the application's doing.
-inline void ClickWithoutFocus(HWND dialog, int id) {
-  SetFocus(nullptr);
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
-inline bool HasTheFocus(HWND dialog) {
-  const HWND focus = GetFocus();
-  return focus != nullptr && (focus == dialog || IsChild(dialog, focus));
-}
 
 // The visible dialogs of this thread with the caption.
 inline int OpenDialogsTitled(const char* caption) {

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,13 @@ struct KeyCase {
   int expectedScale;
   bool expectedAspect;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  const auto shown = [](const char* text) {
+    return text == nullptr ? std::string("missing") : '"' + std::string(text) + '"';
+  };
+  *out << "opacity " << shown(c.opacity) << ", scale " << shown(c.scale) << ", aspect " << shown(c.aspect);
+}
 
 class PacerSettingsKeyTest : public PacerAppTest, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -6,11 +6,13 @@
 
 #include "ChangeShapeIds.h"
 #include "CommandIds.h"
-#include "DisplayDepth.h"
+#include "FlowTestSupport.h"
 #include "GreetingIds.h"
+#include "OptionsIds.h"
 #include "PacerTestSupport.h"
 #include "ScriptedDialog.h"
 #include "SettingsRegistry.h"
+#include "SpecialModesIds.h"
 #include "ThumbnailListBox.h"
 
 namespace {
@@ -18,6 +20,9 @@ namespace {
 constexpr char kChangeShape[] = "Change Shape";
 constexpr char kWelcome[] = "Welcome to Halcyra anxiety rescue";
 constexpr char kColorSetting[] = "Color Setting";
+constexpr char kOptions[] = "Options   ";
+constexpr char kSpecialModes[] = "Special Modes";
+constexpr char kYourSpecialMode[] = "Your Special Mode";
 
 // Picks the row of the thumbnail named file in the open Change Shape dialog
 // and presses OK; with no file, presses OK with nothing selected.
@@ -110,6 +115,77 @@ TEST_F(ChangeShapeFlowTest, WithNoPacerPlayingTheChoiceIsOnlyRecorded) {
   EXPECT_FALSE(PacerIsVisible());
 }
 
+// The Options panel opened as the frame receives its command, with a pacer
+// playing and the dialogs' commands passed on to the application.
+class OptionsPanelFlowTest : public DialogFlowTest {
+ protected:
+  static DialogSteps::Find Titled(const char* caption) {
+    return [caption] { return ScriptedWindows::OwnWindow(caption); };
+  }
+  // What a dialog's step finds of the window under it.
+  struct Beneath {
+    HWND owner = nullptr;
+    bool ownerEnabled = true;
+  };
+  static Beneath BeneathOf(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    return {owner, IsWindowEnabled(owner) != FALSE};
+  }
+};
+
+TEST_F(OptionsPanelFlowTest, TheOptionsPanelWaitsDisabledUnderTheDialogItsLinkOpened) {
+  HWND panel = nullptr;
+  Beneath shape;
+  DialogSteps steps;
+  steps
+      .Then(Titled(kOptions),
+            [&](HWND options) {
+              panel = options;
+              // Returns once the dialog it opens has closed.
+              Click(options, IDC_OPTIONS_CHANGE_SHAPE);
+              EXPECT_TRUE(IsWindowEnabled(options)) << "enabled again once the dialog has closed";
+              PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+            })
+      .Then(Titled(kChangeShape), [&](HWND dialog) {
+        shape = BeneathOf(dialog);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      });
+  Run(command::kOptions, steps);
+  EXPECT_EQ(shape.owner, panel);
+  EXPECT_FALSE(shape.ownerEnabled) << "a second click on a link cannot open a second dialog";
+}
+
+TEST_F(OptionsPanelFlowTest, YourSpecialModeWaitsOverSpecialModesWhichWaitsOverThePanel) {
+  HWND panel = nullptr;
+  HWND modes = nullptr;
+  Beneath underModes;
+  Beneath underYsm;
+  DialogSteps steps;
+  steps
+      .Then(Titled(kOptions),
+            [&](HWND options) {
+              panel = options;
+              Click(options, IDC_OPTIONS_SPECIAL_MODES);
+              PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
+            })
+      .Then(Titled(kSpecialModes),
+            [&](HWND dialog) {
+              modes = dialog;
+              underModes = BeneathOf(dialog);
+              Click(dialog, IDC_MODES_CLICK_HERE);
+              PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            })
+      .Then(Titled(kYourSpecialMode), [&](HWND dialog) {
+        underYsm = BeneathOf(dialog);
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      });
+  Run(command::kOptions, steps);
+  EXPECT_EQ(underModes.owner, panel);
+  EXPECT_FALSE(underModes.ownerEnabled);
+  EXPECT_EQ(underYsm.owner, modes);
+  EXPECT_FALSE(underYsm.ownerEnabled);
+}
+
 using StartupPanelsTest = PacerAppTest;
 
 TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesTheFlagBack) {
@@ -137,12 +213,11 @@ TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesThe
   }
 }
 
+// The tests' display has 24 bits per pixel, which the platform reports as 32.
 TEST_F(StartupPanelsTest, TheStartUpDepthCheckShowsNothingOnA32BitDisplay) {
-  SetEnvironmentVariableA(kReportedDepthVariable, "32");
   const size_t ran = ScriptedWindows::Run(
       {{kColorSetting, [](HWND warning) { PostMessageA(warning, WM_COMMAND, IDCANCEL, 0); }}},
       [this] { app.ShowColorSetting(false); });
-  SetEnvironmentVariableA(kReportedDepthVariable, nullptr);
   EXPECT_EQ(ran, 0u);
 }
 

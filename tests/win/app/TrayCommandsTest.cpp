@@ -112,6 +112,60 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
   }
 }
 
+// A menu written out one item a line, each under its pop-ups' titles:
+// "Title > Item = command", "Title > -" for a separator.
+void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>& lines) {
+  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+    char text[64] = {};
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
+    item.dwTypeData = text;
+    item.cch = sizeof text;
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &item)) {
+      lines.push_back(under + "unreadable");
+      continue;
+    }
+    if ((item.fType & MFT_SEPARATOR) != 0) {
+      lines.push_back(under + "-");
+    } else if (item.hSubMenu != nullptr) {
+      OutlineInto(item.hSubMenu, under + text + " > ", lines);
+    } else {
+      const bool plain = (item.fState & (MFS_DISABLED | MFS_CHECKED)) == 0;
+      lines.push_back(under + text + " = " + std::to_string(item.wID) + (plain ? "" : " (not plain)"));
+    }
+  }
+}
+
+TEST(FrameMenuTest, MenuHoldsItsFourPopUpsWithTheCommandsOnlyItSends) {
+  const std::vector<std::string> expected{
+      "&File > E&xit = 57665",
+      "&View > Greeting Message = 32775",
+      "&View > Change shape = 32771",
+      "&View > Change rate = 32776",
+      "&View > Appearance = 32778",
+      "&View > Special Modes = 32806",
+      "&View > Your Special Mode = 32777",
+      "&View > Options = 32805",
+      "&View > Color Setting = 32812",
+      "&View > Send to a Friend = 32779",
+      "&View > How to Breathe = 32780",
+      "&View > Go to Website = 32781",
+      "&View > Tray Icon > Add = 32794",
+      "&View > Tray Icon > Remove = 32795",
+      "&View > -",
+      "&View > &Status Bar = 59393",
+      "Tools > Animate = 32782",
+      "Tools > Stop Animate = 32783",
+      "&Help > &About Halcyra... = 57664",
+  };
+  const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128)));
+  ASSERT_NE(menu.Get(), nullptr);
+  std::vector<std::string> outline;
+  OutlineInto(menu.Get(), "", outline);
+  EXPECT_EQ(outline, expected);
+}
+
 // Notes what the frame tells of the desktop: 'u' unseen, 's' seen.
 class RecordingDesktopListener : public CDesktopSightListener {
  public:

@@ -22,8 +22,8 @@
 namespace {
 
 // Stands in for the application: records each command with the rate its
-// handler reads from the open dialog, and gives the dialog the focus back as
-// an apply does.
+// handler reads from the open dialog, and takes the focus away as a restart
+// of the pacer may.
 class PreviewRecordingApp : public fw::CWinApp {
  public:
   CChangeRateDlg* openDialog = nullptr;
@@ -32,7 +32,6 @@ class PreviewRecordingApp : public fw::CWinApp {
   bool OnCommand(UINT id) override {
     commands.emplace_back(id, openDialog->GetRateHundredths());
     SetFocus(nullptr);
-    openDialog->TakeFocus();
     return true;
   }
 };
@@ -130,7 +129,7 @@ TEST_F(ChangeRateDialogTest, PreviewSendsItsCommandToTheMainWindowBeforeTheClick
     using Command = std::pair<UINT, std::int32_t>;
     EXPECT_EQ(app.commands, std::vector<Command>{Command(command::kPreviewRate, 1000)});
     EXPECT_TRUE(IsWindowVisible(window)) << "the dialog stays open";
-    EXPECT_TRUE(IsChild(window, GetFocus())) << "the focus came back";
+    EXPECT_EQ(GetFocus(), GetDlgItem(window, IDC_RATE_PREVIEW)) << "the focus came back to the button";
     CloseWithCancel(window);
   });
   EXPECT_EQ(result, IDCANCEL);

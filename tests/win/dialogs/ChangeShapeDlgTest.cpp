@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ChangeShapeDlg.h"
 #include "ChangeShapeIds.h"
+#include "DialogTestSupport.h"
 #include "LiveObjectCount.h"
 #include "PacerTestFolder.h"
+#include "PanelPlatformStandIns.h"
+#include "ProductAddresses.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
 #include "TestDpi.h"
@@ -121,6 +126,156 @@ TEST_F(ChangeShapeTest, ARowIsDrawnWhereItsCellPutsItAndTheHighlightLeavesThePic
     EXPECT_EQ(ListPixel(shown, rightOfName, belowName), highlight);
     EXPECT_EQ(ListPixel(shown, left + 95, top + 16), kRed);
     EXPECT_EQ(ListPixel(shown, AtPrefixDpi(209) - 2, top + 16), window) << "only from x = 209 is highlighted";
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+// Whether any pixel down the row's left edge, where only the dotted focus
+// frame reaches, differs from the window colour.
+bool LeftEdgeIsMarked(HWND dialog, int rowTop, int rowHeight) {
+  for (int y = rowTop; y < rowTop + rowHeight; ++y)
+    if (ListPixel(dialog, 0, y) != GetSysColor(COLOR_WINDOW)) return true;
+  return false;
+}
+
+TEST_F(ChangeShapeTest, ARowThatLosesTheFocusLosesItsWholeFocusFrame) {
+  folder.AddThumbnail("thumb_small.bmp", 10, 10, 0xFF0000);
+  folder.AddThumbnail("thumb_other.bmp", 10, 10, 0xFF0000);
+  dialog.SetFolder(folder.Path());
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    const HWND list = GetDlgItem(shown, IDC_SHAPE_LIST);
+    const int rowHeight = AtPrefixDpi(36);
+    SetFocus(list);
+    UpdateWindow(list);
+    ASSERT_TRUE(LeftEdgeIsMarked(shown, 0, rowHeight)) << "the focused row is framed";
+    SetFocus(GetDlgItem(shown, IDOK));
+    UpdateWindow(list);
+    EXPECT_FALSE(LeftEdgeIsMarked(shown, 0, rowHeight)) << "no dots stay round the picture";
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(ChangeShapeTest, OpensCentredWithTheListAndTheTwoLinesInFontsThreeUnitsTaller) {
+  dialog.SetFolder(folder.Path());
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    ExpectCentredOnTheDesktop(shown);
+    LOGFONTA dialogFont{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(shown, WM_GETFONT, 0, 0)), sizeof dialogFont,
+               &dialogFont);
+    for (const int control : {IDC_SHAPE_LIST, IDC_SHAPE_INSTRUCTION, IDC_SHAPE_HINT})
+      ExpectEmphasised(shown, control, dialogFont.lfWeight, 3);
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+// One row drawn by the list into a canvas of the list's width, for each of
+// the requests a list makes.
+class RowCanvas {
+ public:
+  RowCanvas(HWND list, int height) : list_(list) {
+    GetClientRect(list, &area_);
+    area_.bottom = height;
+    const fw::ScopedGetDC screen(list);
+    bitmap_.Reset(CreateCompatibleBitmap(screen.Get(), area_.right, area_.bottom));
+    selected_.emplace(memory_.Get(), bitmap_.Get());
+    FillRect(memory_.Get(), &area_, GetSysColorBrush(COLOR_WINDOW));
+  }
+  void Draw(int index, UINT action, UINT state, int top) {
+    auto* box = static_cast<CThumbnailListBox*>(fw::CControlWnd::FromHandle(list_));
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_LISTBOX;
+    item.itemID = static_cast<UINT>(index);
+    item.itemAction = action;
+    item.itemState = state;
+    item.hwndItem = list_;
+    item.hDC = memory_.Get();
+    item.rcItem = {0, top, area_.right, top + box->RowHeight()};
+    item.itemData = reinterpret_cast<ULONG_PTR>(box->Row(index));
+    box->DrawItem(item);
+  }
+  COLORREF At(int x, int y) const { return GetPixel(memory_.Get(), x, y); }
+  // The smallest box around the pixels that are not the window colour, from
+  // column left on; empty when there are none.
+  RECT Marked(int left) const {
+    RECT marked{area_.right, area_.bottom, -1, -1};
+    for (int y = 0; y < area_.bottom; ++y)
+      for (int x = left; x < area_.right; ++x)
+        if (At(x, y) != GetSysColor(COLOR_WINDOW)) {
+          marked.left = std::min<LONG>(marked.left, x);
+          marked.top = std::min<LONG>(marked.top, y);
+          marked.right = std::max<LONG>(marked.right, x);
+          marked.bottom = std::max<LONG>(marked.bottom, y);
+        }
+    return marked;
+  }
+
+ private:
+  HWND list_;
+  RECT area_{};
+  fw::ScopedMemoryDC memory_{CreateCompatibleDC(nullptr)};
+  fw::ScopedBitmap bitmap_;
+  std::optional<fw::ScopedSelectObject> selected_;
+};
+
+TEST_F(ChangeShapeTest, ARowDrawsItsNameAtTheNameCornerAtMostItsCellOfPictureAndEachOfTheThreeFocusFrames) {
+  // Larger than its cell both ways: centred, it starts left of and above it.
+  folder.AddThumbnail("thumb_wide.bmp", 400, 60, 0xFF0000);
+  dialog.SetFolder(folder.Path());
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    const HWND list = GetDlgItem(shown, IDC_SHAPE_LIST);
+    const int rowHeight = AtPrefixDpi(36);
+    const int top = rowHeight;
+    RowCanvas canvas(list, 3 * rowHeight);
+    canvas.Draw(0, ODA_DRAWENTIRE, 0, top);
+
+    const int nameLeft = AtPrefixDpi(210);
+    const RECT name = canvas.Marked(nameLeft - 1);
+    EXPECT_GE(name.left, nameLeft);
+    EXPECT_LE(name.left, nameLeft + 2) << "the name starts at its corner";
+    EXPECT_GE(name.top, top + AtPrefixDpi(12));
+    EXPECT_LE(name.top, top + AtPrefixDpi(12) + 4);
+
+    const int cellWidth = AtPrefixDpi(204);
+    const int left = AtPrefixDpi(3) + (cellWidth - 400) / 2;
+    const int pictureTop = top + AtPrefixDpi(2) + (rowHeight - 60) / 2;
+    EXPECT_EQ(canvas.At(0, pictureTop), kRed);
+    EXPECT_EQ(canvas.At(left + cellWidth - 1, pictureTop), kRed);
+    EXPECT_EQ(canvas.At(left + cellWidth, pictureTop), GetSysColor(COLOR_WINDOW))
+        << "at most the cell's width";
+    EXPECT_EQ(canvas.At(5, pictureTop + rowHeight - 1), kRed);
+    EXPECT_EQ(canvas.At(5, pictureTop + rowHeight), GetSysColor(COLOR_WINDOW)) << "at most the row's height";
+
+    // Focused: the dotted frame inverts the row's edge, right of the picture too.
+    const int edge = top + rowHeight / 2;
+    const int right = AtPrefixDpi(250);
+    canvas.Draw(0, ODA_FOCUS, ODS_FOCUS, top);
+    EXPECT_TRUE(canvas.At(right, top) != GetSysColor(COLOR_WINDOW) ||
+                canvas.At(right + 1, top) != GetSysColor(COLOR_WINDOW));
+    // Selected, the focus gone: a frame of the highlight round the whole row.
+    canvas.Draw(0, ODA_SELECT, ODS_SELECTED, top);
+    canvas.Draw(0, ODA_FOCUS, ODS_SELECTED, top);
+    EXPECT_EQ(canvas.At(0, edge), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(canvas.At(right, top), GetSysColor(COLOR_HIGHLIGHT));
+    // Neither: the window colour again round the row.
+    canvas.Draw(0, ODA_SELECT, 0, top);
+    canvas.Draw(0, ODA_FOCUS, 0, top);
+    EXPECT_EQ(canvas.At(right, top), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(canvas.At(AtPrefixDpi(209), edge), GetSysColor(COLOR_WINDOW));
+    PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(ChangeShapeTest, ClickHereOpensTheDownloadPageAndTheDialogStaysOpen) {
+  dialog.SetFolder(folder.Path());
+  stand_in::OpenedAddresses().clear();
+  const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND shown) {
+    SendDlgItemMessageA(shown, IDC_SHAPE_DOWNLOAD, BM_CLICK, 0, 0);
+    EXPECT_EQ(stand_in::OpenedAddresses(), std::vector<std::string>{kDownloadPageAddress});
+    EXPECT_TRUE(IsWindowVisible(shown));
     PostMessageA(shown, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);

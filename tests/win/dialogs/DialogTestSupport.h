@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlSteps.h"
 #include "FrameWnd.h"
 #include "Scoped.h"
 #include "TestWindows.h"
@@ -60,41 +61,10 @@ class MainFrameDialogTestOf : public ::testing::Test {
 
 using MainFrameDialogTest = MainFrameDialogTestOf<CommandRecordingApp>;
 
-inline std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-inline std::string ItemText(HWND dialog, int id) { return TextOf(GetDlgItem(dialog, id)); }
-
-// The text of a box changes as typing changes it: the box reports it.
-inline void TypeInto(HWND dialog, int id, const char* text) { SetWindowTextA(GetDlgItem(dialog, id), text); }
-
 // The focus moves from the box to another control of the dialog.
 inline void Leave(HWND dialog, int box, int next) {
   SetFocus(GetDlgItem(dialog, box));
   SetFocus(GetDlgItem(dialog, next));
-}
-
-inline int SliderPosition(HWND dialog, int id) {
-  return static_cast<int>(SendDlgItemMessageA(dialog, id, TBM_GETPOS, 0, 0));
-}
-
-inline void SlideTo(HWND dialog, int id, int position, WORD code) {
-  const HWND slider = GetDlgItem(dialog, id);
-  SendMessageA(slider, TBM_SETPOS, TRUE, position);
-  SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(slider));
-}
-
-inline void Click(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); }
-
-// Enter in the box: the default button ends the dialog.
-inline void PressEnterIn(HWND dialog, int box) {
-  const HWND window = GetDlgItem(dialog, box);
-  SetFocus(window);
-  PostMessageA(window, WM_KEYDOWN, VK_RETURN, 1);
-  PostMessageA(window, WM_KEYUP, VK_RETURN, 0xC0000001);
 }
 
 inline void CloseWithCancel(HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); }

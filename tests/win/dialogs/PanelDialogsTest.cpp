@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +13,14 @@
 #include "ColorSettingIds.h"
 #include "CommandIds.h"
 #include "DialogTestSupport.h"
-#include "DisplayDepth.h"
 #include "GreetingDlg.h"
 #include "GreetingIds.h"
 #include "LiveObjectCount.h"
 #include "OptionsDlg.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
+#include "PanelPlatformStandIns.h"
+#include "ProductAddresses.h"
 #include "Scoped.h"
 #include "ScriptedDialog.h"
 #include "TestDpi.h"
@@ -73,6 +75,15 @@ UINT TakePostedCommand(HWND window) {
 }
 
 class PanelDialogTest : public MainFrameDialogTest {};
+
+// Pressed over the button and released beside it, as any push button the
+// press leaves no click.
+void PressAndReleaseBeside(HWND button) {
+  RECT client{};
+  GetClientRect(button, &client);
+  SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+  SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(client.right + 5, client.bottom + 5));
+}
 
 struct OptionsLink {
   int id;
@@ -155,6 +166,74 @@ TEST_F(PanelDialogTest, OptionsSitsOffCentreAndEachLinkSendsItsCommandWhileThePa
   EXPECT_EQ(app.commands.size(), std::size(kOptionsLinks)) << "Close sends the application nothing";
   EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kTimer), timers) << "the polls stopped with their links";
   EXPECT_EQ(GetObjectType(banner), 0u) << "the picture the static loaded went with the panel";
+}
+
+// What a dialog answers a control-colour query for one of its controls, and
+// what the answer left in the device context.
+struct ColourAnswer {
+  LRESULT brush;
+  COLORREF text;
+  int backgroundMode;
+};
+ColourAnswer AskControlColour(HWND dialog, UINT message, HWND control) {
+  const fw::ScopedMemoryDC dc(CreateCompatibleDC(nullptr));
+  const LRESULT brush =
+      SendMessageA(dialog, message, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(control));
+  return {brush, GetTextColor(dc.Get()), GetBkMode(dc.Get())};
+}
+
+COLORREF BrushColour(LRESULT brush) {
+  LOGBRUSH described{};
+  if (GetObjectA(reinterpret_cast<HGDIOBJ>(brush), sizeof described, &described) == 0) return CLR_INVALID;
+  return described.lbColor;
+}
+
+// The Options panel and the Greeting paint their own white background and
+// say so, and answer white behind everything but their Close button.
+TEST_F(PanelDialogTest, ThePanelsAnswerTheirEraseAsDoneAndWhiteBehindAllButTheClose) {
+  struct Case {
+    const char* panel;
+    std::function<INT_PTR(std::function<void(HWND)>)> run;
+    std::vector<std::pair<UINT, int>> whiteBehind;
+  };
+  const Case cases[] = {
+      {"Options",
+       [](std::function<void(HWND)> script) {
+         COptionsDlg panel;
+         return ScriptedRun::Run(panel, std::move(script));
+       },
+       {{WM_CTLCOLORDLG, 0}, {WM_CTLCOLORSTATIC, IDC_OPTIONS_PICTURE}, {WM_CTLCOLORBTN, IDC_OPTIONS_EXIT}}},
+      {"Greeting",
+       [](std::function<void(HWND)> script) {
+         CGreetingDlg greeting;
+         return ScriptedRun::Run(greeting, std::move(script));
+       },
+       {{WM_CTLCOLORDLG, 0},
+        {WM_CTLCOLORSTATIC, IDC_GREETING_ANXIETY_HEADING},
+        {WM_CTLCOLORBTN, IDC_GREETING_CLICK_HERE},
+        {WM_CTLCOLORSTATIC, IDC_GREETING_DONT_SHOW}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    const INT_PTR result = c.run([&](HWND window) {
+      {
+        const fw::ScopedGetDC dc(window);
+        EXPECT_NE(SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0), 0)
+            << "the background is erased";
+      }
+      for (const auto& [message, id] : c.whiteBehind) {
+        const HWND control = id == 0 ? window : GetDlgItem(window, id);
+        EXPECT_EQ(BrushColour(AskControlColour(window, message, control).brush), RGB(255, 255, 255))
+            << "control " << id;
+      }
+      EXPECT_NE(
+          BrushColour(AskControlColour(window, WM_CTLCOLORBTN, GetDlgItem(window, IDC_PICTURE_CLOSE)).brush),
+          RGB(255, 255, 255))
+          << "the Close button gets the platform's own answer";
+      PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
 }
 
 TEST_F(PanelDialogTest, TheCloseButtonShowsPressedOverFocusedOverDisabledOverNormal) {
@@ -253,6 +332,53 @@ TEST_F(PanelDialogTest, AHoverLinkTurnsRedOnAMoveAndBlueAtThePollAfterThePointer
     const long timers = CLiveObjectCount::Of(fw::ObjectKind::kTimer);
     link->SetHoverLink("Change rate");
     EXPECT_EQ(CLiveObjectCount::Of(fw::ObjectKind::kTimer), timers);
+    EXPECT_TRUE(KillTimer(rate, 1)) << "the poll runs on timer id 1";
+    link->SetHoverLink("Change rate");
+
+    PressAndReleaseBeside(rate);
+    EXPECT_TRUE(app.commands.empty());
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST_F(PanelDialogTest,
+       ALinkDrawsItsBlueCaptionFromItsCornerWithTheHandCursorAndClicksOnlyWhenReleasedOverIt) {
+  CGreetingDlg greeting;
+  const INT_PTR result = ScriptedRun::Run(greeting, [&](HWND window) {
+    const HWND link = GetDlgItem(window, IDC_GREETING_CLICK_HERE);
+    RECT client{};
+    GetClientRect(link, &client);
+    const fw::ScopedMemoryDC memory(CreateCompatibleDC(nullptr));
+    const fw::ScopedGetDC screen(link);
+    const fw::ScopedBitmap canvas(CreateCompatibleBitmap(screen.Get(), client.right, client.bottom));
+    const fw::ScopedSelectObject selected(memory.Get(), canvas.Get());
+    FillRect(memory.Get(), &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    // The background the dialog's control-colour answer would leave.
+    constexpr COLORREF kLeftBehind = RGB(0, 255, 0);
+    SetBkColor(memory.Get(), kLeftBehind);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.hwndItem = link;
+    item.hDC = memory.Get();
+    item.rcItem = client;
+    item.itemAction = ODA_DRAWENTIRE;
+    fw::CControlWnd::FromHandle(link)->DrawItem(item);
+    EXPECT_EQ(GetPixel(memory.Get(), 0, 0), kLeftBehind) << "the letters start at the top-left corner";
+    bool blue = false;
+    for (int y = 0; y < client.bottom && !blue; ++y)
+      for (int x = 0; x < client.right && !blue; ++x) blue = GetPixel(memory.Get(), x, y) == RGB(0, 0, 255);
+    EXPECT_TRUE(blue);
+
+    EXPECT_TRUE(
+        SendMessageA(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+
+    PressAndReleaseBeside(link);
+    EXPECT_TRUE(app.commands.empty());
+    SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(app.commands, std::vector<UINT>{command::kHowToBreathe}) << "released over it: a click";
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
@@ -328,55 +454,99 @@ TEST_F(PanelDialogTest, AboutShowsTheTitleInItsItalicSerifAndItsLinkTakesThePres
     EXPECT_EQ(title.lfPitchAndFamily, FF_ROMAN | DEFAULT_PITCH);
     EXPECT_EQ(FontOf(GetDlgItem(window, IDC_ABOUT_TRADEMARK)).lfWeight, FontOf(window).lfWeight)
         << "the trademark keeps the dialog font";
+    for (const int id : {IDC_ABOUT_TITLE, IDC_ABOUT_TRADEMARK}) {
+      const ColourAnswer answer = AskControlColour(window, WM_CTLCOLORSTATIC, GetDlgItem(window, id));
+      EXPECT_EQ(answer.text, RGB(55, 128, 204)) << id;
+      EXPECT_EQ(answer.backgroundMode, TRANSPARENT) << id;
+      EXPECT_NE(answer.brush, 0) << "the platform's own brush";
+    }
+    const ColourAnswer version =
+        AskControlColour(window, WM_CTLCOLORSTATIC, GetDlgItem(window, IDC_ABOUT_VERSION));
+    EXPECT_EQ(version.text, GetSysColor(COLOR_WINDOWTEXT)) << "the other statics keep the platform's colours";
+    EXPECT_EQ(version.backgroundMode, OPAQUE);
     const HWND link = GetDlgItem(window, IDC_ABOUT_WEB_LINK);
     EXPECT_FALSE(TextOf(link).empty()) << "the maker's address";
     EXPECT_TRUE(FontOf(link).lfUnderline);
+    stand_in::OpenedAddresses().clear();
+    SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 1));
+    EXPECT_EQ(stand_in::OpenedAddresses(), std::vector<std::string>{kWebsiteTrackingAddress})
+        << "on the press, the web site rather than the address shown";
+    SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    EXPECT_TRUE(app.commands.empty()) << "the About box hears nothing of it";
+    EXPECT_TRUE(IsWindowVisible(window));
     PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(result, IDCANCEL);
 }
 
-// The display depth the warning reads while the case runs.
-class ReportedDepth {
- public:
-  explicit ReportedDepth(const char* bits) { SetEnvironmentVariableA(kReportedDepthVariable, bits); }
-  ~ReportedDepth() { SetEnvironmentVariableA(kReportedDepthVariable, nullptr); }
-  ReportedDepth(const ReportedDepth&) = delete;
-  ReportedDepth& operator=(const ReportedDepth&) = delete;
+// The ways out of the warning, as the dialog manager reports each: Close
+// (and Escape) as Cancel, Enter as OK (the focus is on the support link, no
+// push button), the close box as the system command.
+struct WayOut {
+  const char* name;
+  UINT message;
+  WPARAM wParam;
+};
+constexpr WayOut kWaysOut[] = {
+    {"Close", WM_COMMAND, IDCANCEL},
+    {"Enter", WM_COMMAND, IDOK},
+    {"the close box", WM_SYSCOMMAND, SC_CLOSE},
 };
 
-TEST_F(PanelDialogTest, TheColourWarningHasItsThreeOutcomes) {
+TEST_F(PanelDialogTest, TheColourWarningHasItsThreeOutcomesWhicheverWayItIsClosed) {
   struct Case {
-    const char* bits;
+    int bits;
     bool fromMenu;
     bool shown;
     UINT posted;
   };
   const Case cases[] = {
-      {"32", false, false, 0},
-      {"24", false, true, command::kExitProgram},
-      {"16", false, true, command::kExitProgram},
-      {"32", true, true, 0},
-      {"16", true, true, 0},
+      {32, false, false, 0},
+      {24, false, true, command::kExitProgram},
+      {16, false, true, command::kExitProgram},
+      {32, true, true, 0},
+      {16, true, true, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.bits) + (c.fromMenu ? " from the menu" : " at start-up"));
-    const ReportedDepth depth(c.bits);
-    CColorSettingDlg warning;
-    warning.SetOpenedFromMenu(c.fromMenu);
-    bool shown = false;
-    const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
-      shown = true;
-      EXPECT_EQ(TextOf(GetDlgItem(window, IDC_COLOR_SUPPORT_LINK)).find("/support.htm") != std::string::npos,
-                true);
-      Click(window, IDCANCEL);
-    });
-    // The poll that would run the script comes after the self-posted Cancel.
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), c.posted);
-    EXPECT_TRUE(app.commands.empty()) << "posted, not sent";
+    for (const WayOut& way : kWaysOut) {
+      SCOPED_TRACE(std::to_string(c.bits) + (c.fromMenu ? " from the menu, " : " at start-up, ") + way.name);
+      const stand_in::ReportedDisplayDepth depth(c.bits);
+      CColorSettingDlg warning;
+      warning.SetOpenedFromMenu(c.fromMenu);
+      bool shown = false;
+      const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
+        shown = true;
+        PostMessageA(window, way.message, way.wParam, 0);
+      });
+      // The poll that would run the script comes after the self-posted Cancel.
+      EXPECT_EQ(shown, c.shown);
+      EXPECT_EQ(result, IDCANCEL);
+      EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), c.posted);
+      EXPECT_TRUE(app.commands.empty()) << "posted, not sent";
+    }
   }
+}
+
+TEST_F(PanelDialogTest, TheColourWarningOpensCentredAndItsSupportLinkOpensThePageAndLeavesItOpen) {
+  const stand_in::ReportedDisplayDepth depth(16);
+  stand_in::OpenedAddresses().clear();
+  CColorSettingDlg warning;
+  const INT_PTR result = ScriptedRun::Run(warning, [&](HWND window) {
+    RECT own{};
+    RECT desktop{};
+    GetWindowRect(window, &own);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_EQ(own.left, (desktop.left + desktop.right) / 2 - (own.right - own.left) / 2);
+    EXPECT_EQ(own.top, (desktop.top + desktop.bottom) / 2 - (own.bottom - own.top) / 2);
+    const HWND link = GetDlgItem(window, IDC_COLOR_SUPPORT_LINK);
+    EXPECT_EQ(TextOf(link), kSupportPageAddress) << "the link shows the address it opens";
+    Click(window, IDC_COLOR_SUPPORT_LINK);
+    EXPECT_EQ(stand_in::OpenedAddresses(), std::vector<std::string>{kSupportPageAddress});
+    EXPECT_TRUE(IsWindowVisible(window));
+    PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(TakePostedCommand(frame.GetSafeHwnd()), command::kExitProgram);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@ class PacerTestFolder {
     static int made = 0;
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "halcyra-pacers-" + std::to_string(GetCurrentProcessId()) + "-" +
-            std::to_string(++made) + std::string(padding, 'p');
+    // The count has a fixed width, so that every folder's name has the same
+    // length and a probe's path length holds for the next folder.
+    char count[8] = {};
+    std::snprintf(count, sizeof count, "%04d", ++made % 10000);
+    path_ = std::string(temp) + "halcyra-pacers-" + std::to_string(GetCurrentProcessId()) + "-" + count +
+            std::string(padding, 'p');
     CreateDirectoryA(path_.c_str(), nullptr);
   }
   ~PacerTestFolder() {
