@@ -6,11 +6,11 @@
 
 #include "ChangeShapeIds.h"
 #include "CommandIds.h"
+#include "DialogSteps.h"
 #include "FlowTestSupport.h"
 #include "GreetingIds.h"
 #include "OptionsIds.h"
 #include "PacerTestSupport.h"
-#include "ScriptedDialog.h"
 #include "SettingsRegistry.h"
 #include "SpecialModesIds.h"
 #include "ThumbnailListBox.h"
@@ -26,17 +26,16 @@ constexpr char kYourSpecialMode[] = "Your Special Mode";
 
 // Picks the row of the thumbnail named file in the open Change Shape dialog
 // and presses OK; with no file, presses OK with nothing selected.
-ScriptedWindows::Step Choose(const std::string& file) {
-  return {kChangeShape, [file](HWND dialog) {
-            const HWND list = GetDlgItem(dialog, IDC_SHAPE_LIST);
-            const int rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
-            for (int i = 0; i < rows && !file.empty(); ++i) {
-              const auto* row =
-                  reinterpret_cast<const ThumbnailItem*>(SendMessageA(list, LB_GETITEMDATA, i, 0));
-              if (row->thumbnailPath.ends_with("\\" + file)) SendMessageA(list, LB_SETCURSEL, i, 0);
-            }
-            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-          }};
+DialogSteps::Step Choose(const std::string& file) {
+  return [file](HWND dialog) {
+    const HWND list = GetDlgItem(dialog, IDC_SHAPE_LIST);
+    const int rows = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < rows && !file.empty(); ++i) {
+      const auto* row = reinterpret_cast<const ThumbnailItem*>(SendMessageA(list, LB_GETITEMDATA, i, 0));
+      if (row->thumbnailPath.ends_with("\\" + file)) SendMessageA(list, LB_SETCURSEL, i, 0);
+    }
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  };
 }
 
 RECT WindowRect(HWND window) {
@@ -55,8 +54,12 @@ class ChangeShapeFlowTest : public PacerAppTest {
     StartUp();
     ASSERT_TRUE(PacerIsVisible());
   }
-  size_t SwitchWith(const ScriptedWindows::Step& step) {
-    return ScriptedWindows::Run({step}, [this] { app.OnCommand(command::kChangeShape); });
+  // True when Change Shape showed and the step ran in it.
+  bool SwitchWith(DialogSteps::Step step) {
+    DialogSteps steps;
+    steps.Then(DialogSteps::Titled(kChangeShape), std::move(step));
+    app.OnCommand(command::kChangeShape);
+    return steps.AllRan();
   }
 };
 
@@ -67,7 +70,7 @@ TEST_F(ChangeShapeFlowTest, ChoosingAnotherPacerPlaysItSavesItAndPutsTheWindowBa
   Tick();
   ASSERT_NE(WindowRect(PacerWindow()).top, stored.top);
 
-  ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
+  ASSERT_TRUE(SwitchWith(Choose("thumb_teal circle.bmp")));
 
   EXPECT_EQ(app.pacerPath, pacers.FilePath("teal circle.aad"));
   EXPECT_EQ(app.pacerIniPath, pacers.FilePath("teal circle.ini"));
@@ -87,7 +90,7 @@ TEST_F(ChangeShapeFlowTest, ThePlayingPacerOrNoSelectionRestartsAndWritesNothing
     SCOPED_TRACE(file.empty() ? "nothing selected" : file);
     StoreSettingText("LastPacerRun", "marker");
     const ShowCounter shows(PacerWindow());
-    ASSERT_EQ(SwitchWith(Choose(file)), 1u);
+    ASSERT_TRUE(SwitchWith(Choose(file)));
     EXPECT_EQ(shows.Hides(), 0);
     EXPECT_EQ(app.pacerPath, pacers.FilePath("long blue bar.aad"));
     EXPECT_EQ(SettingsValue("LastPacerRun"), "marker");
@@ -97,19 +100,19 @@ TEST_F(ChangeShapeFlowTest, ThePlayingPacerOrNoSelectionRestartsAndWritesNothing
 
 TEST_F(ChangeShapeFlowTest, AThumbnailWithoutItsPacerIsChosenAndSavedAndTheProgramGoesOn) {
   pacers.AddThumbnail("thumb_gone.bmp", 8, 8, 0);
-  ASSERT_EQ(SwitchWith(Choose("thumb_gone.bmp")), 1u);
+  ASSERT_TRUE(SwitchWith(Choose("thumb_gone.bmp")));
   EXPECT_EQ(app.pacerName, "gone.aad");
   EXPECT_EQ(SettingsValue("LastPacerRun"), "gone.aad");
   EXPECT_EQ(app.pacer.Animation().FrameCount(), 0u) << "the loader's failure: nothing to show";
   EXPECT_TRUE(messageBoxes.Boxes().empty());
   // And the program still switches back.
-  ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
+  ASSERT_TRUE(SwitchWith(Choose("thumb_teal circle.bmp")));
   EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
 }
 
 TEST_F(ChangeShapeFlowTest, WithNoPacerPlayingTheChoiceIsOnlyRecorded) {
   app.StopPacer();
-  ASSERT_EQ(SwitchWith(Choose("thumb_teal circle.bmp")), 1u);
+  ASSERT_TRUE(SwitchWith(Choose("thumb_teal circle.bmp")));
   EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
   EXPECT_FALSE(app.pacer.Playing());
   EXPECT_FALSE(PacerIsVisible());
@@ -119,9 +122,6 @@ TEST_F(ChangeShapeFlowTest, WithNoPacerPlayingTheChoiceIsOnlyRecorded) {
 // playing and the dialogs' commands passed on to the application.
 class OptionsPanelFlowTest : public DialogFlowTest {
  protected:
-  static DialogSteps::Find Titled(const char* caption) {
-    return [caption] { return ScriptedWindows::OwnWindow(caption); };
-  }
   // What a dialog's step finds of the window under it.
   struct Beneath {
     HWND owner = nullptr;
@@ -138,7 +138,7 @@ TEST_F(OptionsPanelFlowTest, TheOptionsPanelWaitsDisabledUnderTheDialogItsLinkOp
   Beneath shape;
   DialogSteps steps;
   steps
-      .Then(Titled(kOptions),
+      .Then(DialogSteps::Titled(kOptions),
             [&](HWND options) {
               panel = options;
               // Returns once the dialog it opens has closed.
@@ -146,7 +146,7 @@ TEST_F(OptionsPanelFlowTest, TheOptionsPanelWaitsDisabledUnderTheDialogItsLinkOp
               EXPECT_TRUE(IsWindowEnabled(options)) << "enabled again once the dialog has closed";
               PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
             })
-      .Then(Titled(kChangeShape), [&](HWND dialog) {
+      .Then(DialogSteps::Titled(kChangeShape), [&](HWND dialog) {
         shape = BeneathOf(dialog);
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
       });
@@ -162,20 +162,20 @@ TEST_F(OptionsPanelFlowTest, YourSpecialModeWaitsOverSpecialModesWhichWaitsOverT
   Beneath underYsm;
   DialogSteps steps;
   steps
-      .Then(Titled(kOptions),
+      .Then(DialogSteps::Titled(kOptions),
             [&](HWND options) {
               panel = options;
               Click(options, IDC_OPTIONS_SPECIAL_MODES);
               PostMessageA(options, WM_COMMAND, IDCANCEL, 0);
             })
-      .Then(Titled(kSpecialModes),
+      .Then(DialogSteps::Titled(kSpecialModes),
             [&](HWND dialog) {
               modes = dialog;
               underModes = BeneathOf(dialog);
               Click(dialog, IDC_MODES_CLICK_HERE);
               PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
             })
-      .Then(Titled(kYourSpecialMode), [&](HWND dialog) {
+      .Then(DialogSteps::Titled(kYourSpecialMode), [&](HWND dialog) {
         underYsm = BeneathOf(dialog);
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
       });
@@ -201,13 +201,13 @@ TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesThe
       RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, "DisplayGreeting");
     else
       StoreSettingText("DisplayGreeting", c.stored);
-    const size_t ran = ScriptedWindows::Run({{kWelcome,
-                                              [](HWND greeting) {
-                                                CheckDlgButton(greeting, IDC_GREETING_DONT_SHOW, BST_CHECKED);
-                                                PostMessageA(greeting, WM_COMMAND, IDOK, 0);
-                                              }}},
-                                            [this] { app.GreetAtStartup(); });
-    EXPECT_EQ(ran, c.shown ? 1u : 0u);
+    DialogSteps steps;
+    steps.Then(DialogSteps::Titled(kWelcome), [](HWND greeting) {
+      CheckDlgButton(greeting, IDC_GREETING_DONT_SHOW, BST_CHECKED);
+      PostMessageA(greeting, WM_COMMAND, IDOK, 0);
+    });
+    app.GreetAtStartup();
+    EXPECT_EQ(steps.AllRan(), c.shown);
     EXPECT_EQ(app.showGreeting, !c.shown) << "taken back from a greeting closed with OK";
     app.showGreeting = true;
   }
@@ -215,10 +215,11 @@ TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesThe
 
 // The tests' display has 24 bits per pixel, which the platform reports as 32.
 TEST_F(StartupPanelsTest, TheStartUpDepthCheckShowsNothingOnA32BitDisplay) {
-  const size_t ran = ScriptedWindows::Run(
-      {{kColorSetting, [](HWND warning) { PostMessageA(warning, WM_COMMAND, IDCANCEL, 0); }}},
-      [this] { app.ShowColorSetting(false); });
-  EXPECT_EQ(ran, 0u);
+  DialogSteps steps;
+  steps.Then(DialogSteps::Titled(kColorSetting),
+             [](HWND warning) { PostMessageA(warning, WM_COMMAND, IDCANCEL, 0); });
+  app.ShowColorSetting(false);
+  EXPECT_FALSE(steps.AllRan());
 }
 
 }  // namespace

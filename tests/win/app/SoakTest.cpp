@@ -16,13 +16,13 @@
 #include "ChangeShapeIds.h"
 #include "ColorSettingIds.h"
 #include "CommandIds.h"
+#include "DialogSteps.h"
 #include "FlowTestSupport.h"
 #include "GreetingIds.h"
 #include "LiveObjectCount.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
 #include "PanelPicture.h"
-#include "ScriptedDialog.h"
 #include "SpecialModesIds.h"
 #include "TestWindows.h"
 #include "YourSpecialModeIds.h"
@@ -110,6 +110,12 @@ void Press(HWND dialog, int id) {
 // last one and its apply really restarts the pacer.
 const char* InTurn(int cycle, const char* even, const char* odd) { return cycle % 2 == 0 ? even : odd; }
 
+// What a user does in the dialog of that caption.
+struct CaptionStep {
+  std::string caption;
+  DialogSteps::Step script;
+};
+
 // Each dialog opened by its command and closed as a user would, after what
 // makes it draw or restart the pacer: the hover links are moved over and
 // polled, the rows drawn, values typed and previewed.
@@ -117,13 +123,13 @@ struct Dialog {
   UINT command;
   // The templates of the dialogs the command shows, in order.
   std::vector<WORD> templates;
-  std::vector<ScriptedWindows::Step> (*steps)(int cycle);
+  std::vector<CaptionStep> (*steps)(int cycle);
 };
 
 const Dialog kDialogs[] = {
     {command::kChangeShape,
      {IDD_CHANGE_SHAPE},
-     [](int) -> std::vector<ScriptedWindows::Step> {
+     [](int) -> std::vector<CaptionStep> {
        return {{"Change Shape", [](HWND dialog) {
                   UpdateWindow(dialog);
                   Close(dialog);
@@ -131,7 +137,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kOptions,
      {IDD_OPTIONS},
-     [](int) -> std::vector<ScriptedWindows::Step> {
+     [](int) -> std::vector<CaptionStep> {
        return {{"Options   ", [](HWND panel) {
                   const HWND link = GetDlgItem(panel, IDC_OPTIONS_CHANGE_RATE);
                   SendMessageA(link, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
@@ -141,7 +147,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kGreeting,
      {IDD_GREETING},
-     [](int) -> std::vector<ScriptedWindows::Step> {
+     [](int) -> std::vector<CaptionStep> {
        return {{"Welcome to Halcyra anxiety rescue", [](HWND greeting) {
                   UpdateWindow(greeting);
                   PressClose(greeting);
@@ -149,7 +155,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kAbout,
      {IDD_ABOUT},
-     [](int) -> std::vector<ScriptedWindows::Step> {
+     [](int) -> std::vector<CaptionStep> {
        return {{"About Halcyra", [](HWND about) {
                   UpdateWindow(about);
                   Close(about);
@@ -157,7 +163,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kColorSetting,
      {IDD_COLOR_SETTING},
-     [](int) -> std::vector<ScriptedWindows::Step> {
+     [](int) -> std::vector<CaptionStep> {
        return {{"Color Setting", [](HWND warning) {
                   UpdateWindow(warning);
                   Close(warning);
@@ -165,7 +171,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kChangeRate,
      {IDD_CHANGE_RATE},
-     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+     [](int cycle) -> std::vector<CaptionStep> {
        return {{"Change Rate", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_RATE_BOX, InTurn(cycle, "10", "6"));
                   Click(dialog, IDC_RATE_PREVIEW);
@@ -174,7 +180,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kSpecialModes,
      {IDD_SPECIAL_MODES},
-     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+     [](int cycle) -> std::vector<CaptionStep> {
        return {{"Special Modes", [cycle](HWND dialog) {
                   Click(dialog, cycle % 2 == 0 ? IDC_MODES_EXTRA_CALMING : IDC_MODES_MORE_CALMING);
                   Press(dialog, IDOK);
@@ -182,7 +188,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kSpecialModes,
      {IDD_SPECIAL_MODES, IDD_YOUR_SPECIAL_MODE},
-     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+     [](int cycle) -> std::vector<CaptionStep> {
        return {{"Special Modes",
                 [](HWND dialog) {
                   Click(dialog, IDC_MODES_CLICK_HERE);
@@ -196,7 +202,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kYourSpecialMode,
      {IDD_YOUR_SPECIAL_MODE},
-     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+     [](int cycle) -> std::vector<CaptionStep> {
        return {{"Your Special Mode", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_YSM_PAUSE_IN_BOX, InTurn(cycle, "1.5", "0.5"));
                   Click(dialog, IDC_YSM_PREVIEW);
@@ -205,7 +211,7 @@ const Dialog kDialogs[] = {
      }},
     {command::kChangeAppearance,
      {IDD_CHANGE_APPEARANCE},
-     [](int cycle) -> std::vector<ScriptedWindows::Step> {
+     [](int cycle) -> std::vector<CaptionStep> {
        return {{"Change Appearance", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_APPEARANCE_OPACITY_BOX, InTurn(cycle, "30", "70"));
                   Press(dialog, IDOK);
@@ -297,12 +303,12 @@ class SoakTest : public DialogFlowTest {
   // Opens and closes every dialog once; false when one did not show.
   bool OneCycle(int cycle) {
     for (const Dialog& dialog : kDialogs) {
-      std::vector<ScriptedWindows::Step> steps = dialog.steps(cycle);
-      const size_t expected = steps.size();
-      const std::string first = steps.front().caption;
-      const size_t ran = ScriptedWindows::Run(std::move(steps), [&] { app.OnCommand(dialog.command); });
-      if (ran != expected) {
-        ADD_FAILURE() << first << " did not show all its dialogs in cycle " << cycle;
+      const std::vector<CaptionStep> script = dialog.steps(cycle);
+      DialogSteps steps;
+      for (const CaptionStep& step : script) steps.Then(DialogSteps::Titled(step.caption), step.script);
+      app.OnCommand(dialog.command);
+      if (!steps.AllRan()) {
+        ADD_FAILURE() << script.front().caption << " did not show all its dialogs in cycle " << cycle;
         return false;
       }
     }

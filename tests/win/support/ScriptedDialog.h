@@ -3,9 +3,7 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "Dialog.h"
 
@@ -47,58 +45,4 @@ class ScriptedRun {
 
   static inline fw::CDialog* dialog_ = nullptr;
   static inline std::function<void(HWND)> script_;
-};
-
-// Runs an action that opens dialogs of its own (an application's command),
-// and plays steps against them: each step waits until a visible window of
-// this thread has its caption, then runs once from inside that window's
-// modal loop, in order. A watchdog ends whatever dialog is open if the steps
-// do not finish.
-class ScriptedWindows {
- public:
-  struct Step {
-    std::string caption;
-    std::function<void(HWND)> script;
-  };
-
-  // Answers how many steps ran.
-  static size_t Run(std::vector<Step> steps, const std::function<void()>& action) {
-    steps_ = std::move(steps);
-    next_ = 0;
-    const UINT_PTR poll = SetTimer(nullptr, 0, kPollMs, Poll);
-    const UINT_PTR watchdog = SetTimer(nullptr, 0, kWatchdogMs, Watchdog);
-    action();
-    KillTimer(nullptr, poll);
-    KillTimer(nullptr, watchdog);
-    const size_t ran = next_;
-    steps_.clear();
-    return ran;
-  }
-
-  // The visible window of this thread with the caption, or none.
-  static HWND OwnWindow(const char* caption) {
-    const HWND window = FindWindowA(nullptr, caption);
-    if (window == nullptr || !IsWindowVisible(window)) return nullptr;
-    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() ? window : nullptr;
-  }
-
- private:
-  static constexpr UINT kPollMs = 20;
-  static constexpr UINT kWatchdogMs = 15000;
-
-  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
-    if (next_ >= steps_.size()) return;
-    const HWND window = OwnWindow(steps_[next_].caption.c_str());
-    if (window == nullptr) return;
-    // Counted first: the script may open the next step's window and wait in it.
-    const std::function<void(HWND)> script = steps_[next_++].script;
-    script(window);
-  }
-  static void CALLBACK Watchdog(HWND, UINT, UINT_PTR, DWORD) {
-    const HWND active = GetActiveWindow();
-    if (active != nullptr) EndDialog(active, ScriptedRun::kTimedOut);
-  }
-
-  static inline std::vector<Step> steps_;
-  static inline size_t next_ = 0;
 };

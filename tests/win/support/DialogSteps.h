@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <utility>
 
 // Steps a user takes in dialogs that the code under test opens itself: each
@@ -28,6 +29,17 @@ class DialogSteps {
   }
   DialogSteps(const DialogSteps&) = delete;
   DialogSteps& operator=(const DialogSteps&) = delete;
+
+  // Finds the visible window of this thread with the caption.
+  static Find Titled(std::string caption) {
+    return [caption = std::move(caption)] { return OwnWindow(caption.c_str()); };
+  }
+  // The visible window of this thread with the caption, or none.
+  static HWND OwnWindow(const char* caption) {
+    const HWND window = FindWindowA(nullptr, caption);
+    if (window == nullptr || !IsWindowVisible(window)) return nullptr;
+    return GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId() ? window : nullptr;
+  }
 
   DialogSteps& Then(Find find, Step step) {
     steps_.emplace_back(std::move(find), std::move(step));
