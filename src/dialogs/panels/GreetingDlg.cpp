@@ -4,7 +4,6 @@
 #include "EmphasisedFont.h"
 #include "GreetingIds.h"
 #include "PanelArtIds.h"
-#include "PanelBackground.h"
 #include "PanelPicture.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr int kHeadings[] = {IDC_GREETING_CONTROLS_HEADING, IDC_GREETING_ANXIETY
                              IDC_GREETING_TIPS_HEADING, IDC_GREETING_SEE_HOW_HEADING};
 }  // namespace
 
-CGreetingDlg::CGreetingDlg() : CDialog(IDD_GREETING), backgroundBrush_(CreateSolidBrush(backgroundColour_)) {}
+CGreetingDlg::CGreetingDlg() : CPanelDialog(IDD_GREETING) {}
 
 bool CGreetingDlg::OnInitDialog() {
   CenterWindow(GetDesktopWindow());
@@ -53,18 +52,3 @@ void CGreetingDlg::OnOK() {
   if (!displayGreeting_) SendToMainWnd(command::kGreetingOff);
   EndDialog(IDOK);
 }
-
-bool CGreetingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-  if (message == WM_ERASEBKGND) {
-    PaintPanelBackground(GetSafeHwnd(), reinterpret_cast<HDC>(wParam), backgroundBrush_.Get());
-    result = TRUE;
-    return true;
-  }
-  if (message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
-    result = PanelControlBrush(reinterpret_cast<HWND>(lParam), IDC_PICTURE_CLOSE, backgroundBrush_.Get());
-    return true;
-  }
-  return false;
-}
-
-void CGreetingDlg::OnDestroy() { ReleaseBitmapStatics(GetSafeHwnd()); }

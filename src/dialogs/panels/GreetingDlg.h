@@ -2,15 +2,14 @@
 
 #include <windows.h>
 
-#include "BitmapButton.h"
-#include "Dialog.h"
 #include "LinkButton.h"
+#include "PanelDialog.h"
 #include "Scoped.h"
 
 // The Greeting: how to use the pacer, a link to the breathing tutorial, and
 // "Don't show again", which turns the start-up greeting off when the dialog
 // closes with Close.
-class CGreetingDlg : public fw::CDialog {
+class CGreetingDlg : public CPanelDialog {
  public:
   CGreetingDlg();
 
@@ -23,8 +22,6 @@ class CGreetingDlg : public fw::CDialog {
  protected:
   bool OnInitDialog() override;
   bool OnCommand(UINT id, UINT code, HWND control) override;
-  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
-  void OnDestroy() override;
   void OnOK() override;
 
  private:
@@ -33,7 +30,4 @@ class CGreetingDlg : public fw::CDialog {
   bool displayGreeting_ = true;
   CLinkButton clickHereLink_;
   fw::ScopedFont headingFont_;
-  COLORREF backgroundColour_ = RGB(255, 255, 255);
-  fw::ScopedBrush backgroundBrush_;
-  fw::CBitmapButton closeButton_;
 };

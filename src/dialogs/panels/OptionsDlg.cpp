@@ -6,7 +6,6 @@
 #include "Dpi.h"
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
-#include "PanelBackground.h"
 #include "PanelPicture.h"
 
 namespace {
@@ -32,7 +31,7 @@ constexpr LinkCommand kLinks[] = {
 
 }  // namespace
 
-COptionsDlg::COptionsDlg() : CDialog(IDD_OPTIONS), backgroundBrush_(CreateSolidBrush(backgroundColour_)) {}
+COptionsDlg::COptionsDlg() : CPanelDialog(IDD_OPTIONS) {}
 
 bool COptionsDlg::OnInitDialog() {
   CenterWindow(GetDesktopWindow());
@@ -78,18 +77,3 @@ bool COptionsDlg::OnCommand(UINT id, UINT code, HWND control) {
   }
   return CDialog::OnCommand(id, code, control);
 }
-
-bool COptionsDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-  if (message == WM_ERASEBKGND) {
-    PaintPanelBackground(GetSafeHwnd(), reinterpret_cast<HDC>(wParam), backgroundBrush_.Get());
-    result = TRUE;
-    return true;
-  }
-  if (message == WM_CTLCOLORDLG || message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
-    result = PanelControlBrush(reinterpret_cast<HWND>(lParam), IDC_PICTURE_CLOSE, backgroundBrush_.Get());
-    return true;
-  }
-  return false;
-}
-
-void COptionsDlg::OnDestroy() { ReleaseBitmapStatics(GetSafeHwnd()); }
