@@ -73,17 +73,13 @@ void CAnimWnd::SetScale(float scaleX, float scaleY) {
 void CAnimWnd::ApplyScale(float scaleX, float scaleY) {
   SetScale(scaleX, scaleY);
   if (animation_ == nullptr) return;
-  const RECT area = CurrentWorkArea();
-  int width = 0;
-  int height = 0;
-  const int x = PlaceX(&area, &width);
-  const int y = PlaceY(&area, &height);
+  const Placement place = PlaceInWorkArea();
   // Not activated, as when shown: the appearance dialog keeps the focus.
-  SetWindowPos(Handle(), nullptr, x, y, width, height,
+  SetWindowPos(Handle(), nullptr, place.position.x, place.position.y, place.size.cx, place.size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
   showsBackBuffer_ = false;
   // Without a back buffer the window shows nothing new, and playback goes on.
-  static_cast<void>(CSurface::Create(width, height));
+  static_cast<void>(CSurface::Create(place.size.cx, place.size.cy));
 }
 
 void CAnimWnd::SetPositionPercent(float xPercent, float yPercent) {
@@ -153,31 +149,31 @@ void CAnimWnd::Resume() {
 
 void CAnimWnd::FollowWorkArea() {
   if (animation_ == nullptr) return;
-  const RECT area = CurrentWorkArea();
-  int width = 0;
-  int height = 0;
-  const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
-  const SIZE size = {width, height};
+  const Placement place = PlaceInWorkArea();
   // Moved without WM_WINDOWPOSCHANGING, so that this move does not become
   // the percentages: a place held against the edge keeps its own.
-  SetWindowPos(Handle(), nullptr, position.x, position.y, width, height,
+  SetWindowPos(Handle(), nullptr, place.position.x, place.position.y, place.size.cx, place.size.cy,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS | SWP_NOSENDCHANGING);
-  animation_->DrawFrameAgain(MemoryDC(), size);
-  PresentBackBuffer(position, size, !IsClickThrough());
+  animation_->DrawFrameAgain(MemoryDC(), place.size);
+  PresentBackBuffer(place.position, place.size, !IsClickThrough());
 }
 
 void CAnimWnd::Present() {
   if (animation_ == nullptr) return;
-  const RECT area = CurrentWorkArea();
-  int width = 0;
-  int height = 0;
-  const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
-  const SIZE size = {width, height};
+  const auto [position, size] = PlaceInWorkArea();
   const bool dragBorder = !IsClickThrough();
   if (ShowsLastPresent(position, size, dragBorder))
     PresentChanges(position, size);
   else
     PresentWhole(position, size, dragBorder);
+}
+
+CAnimWnd::Placement CAnimWnd::PlaceInWorkArea() const {
+  const RECT area = CurrentWorkArea();
+  int width = 0;
+  int height = 0;
+  const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
+  return {position, {width, height}};
 }
 
 int CAnimWnd::PlaceX(const RECT* workArea, int* width) const {

@@ -95,6 +95,13 @@ class CAnimWnd : public CWindowBase, public CSurface {
   LRESULT WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  struct Placement {
+    POINT position;
+    SIZE size;
+  };
+  // Where the window goes and how large it is in the current work area.
+  Placement PlaceInWorkArea() const;
+
   // Set, the window lets clicks through; clear, it can be grabbed and dragged.
   bool IsClickThrough() const;
   void SetClickThrough(bool clickThrough);

@@ -33,18 +33,6 @@ std::string PacersFolder() { return HalcyraProcess::ProgramFolder() + "\\Pacers"
 
 std::string IniOf(const char* pacer) { return PacersFolder() + "\\" + pacer + ".ini"; }
 
-HWND WaitForWindowTitled(const char* title) {
-  HWND window = nullptr;
-  WaitUntil(
-      [&] {
-        for (const HWND found : WindowsTitled(title))
-          if (IsWindowVisible(found)) window = found;
-        return window != nullptr;
-      },
-      kWindowTimeoutMs);
-  return window;
-}
-
 HWND WaitForPacerWindow() {
   HWND pacer = nullptr;
   WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, kStartTimeoutMs);

@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
   }
   PrivateInstall install;
   if (program == nullptr || !install.CopyFrom(program)) {
-    std::fprintf(stderr,
-                 "usage: halcyra_e2e --program=PATH\\Halcyra.exe (with its Pacers folder and its pacers beside it)\n");
+    std::fprintf(
+        stderr,
+        "usage: halcyra_e2e --program=PATH\\Halcyra.exe (with its Pacers folder and its pacers beside it)\n");
     return 2;
   }
   HalcyraProcess::SetProgramPath(install.ProgramPath());

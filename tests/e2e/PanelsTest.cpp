@@ -33,19 +33,6 @@ constexpr char kLastPacerValue[] = "LastPacerRun";
 // Long enough for a window that is coming to have come.
 constexpr DWORD kSettleMs = 1500;
 
-// The visible window with the title, once there is one within the timeout.
-HWND WaitForWindowTitled(const char* title) {
-  HWND window = nullptr;
-  WaitUntil(
-      [&] {
-        for (const HWND found : WindowsTitled(title))
-          if (IsWindowVisible(found)) window = found;
-        return window != nullptr;
-      },
-      kWindowTimeoutMs);
-  return window;
-}
-
 int VisibleWindowsTitled(const char* title) {
   int count = 0;
   for (const HWND found : WindowsTitled(title)) count += IsWindowVisible(found) ? 1 : 0;

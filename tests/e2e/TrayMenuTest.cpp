@@ -12,7 +12,6 @@
 
 namespace {
 
-
 class TrayMenuTest : public RunningProgramTest {
  protected:
   void SetUp() override {

@@ -48,6 +48,18 @@ void PressKeyInFocus(HWND dialog, WPARAM key) {
   PressKey(focus, key);
 }
 
+HWND WaitForWindowTitled(const char* title) {
+  HWND window = nullptr;
+  WaitUntil(
+      [&] {
+        for (const HWND found : WindowsTitled(title))
+          if (IsWindowVisible(found)) window = found;
+        return window != nullptr;
+      },
+      kWindowTimeoutMs);
+  return window;
+}
+
 HWND VisibleWindowOfClass(const char* className) {
   struct Search {
     const char* className;

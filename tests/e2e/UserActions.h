@@ -20,6 +20,10 @@ HWND WaitForOneMainFrame();
 // the keyboard focus, as the keyboard posts them there.
 void PressKeyInFocus(HWND dialog, WPARAM key);
 
+// The visible window with the title, once there is one within the timeout;
+// none otherwise.
+HWND WaitForWindowTitled(const char* title);
+
 // The first visible top-level window of the class, or none.
 HWND VisibleWindowOfClass(const char* className);
 
