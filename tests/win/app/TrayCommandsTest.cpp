@@ -61,57 +61,6 @@ TEST(TrayIconTest, IconHoldsA16And32PixelImageOfAtLeast256Colours) {
   }
 }
 
-struct MenuItem {
-  UINT id;  // 0: a separator
-  const char* text;
-};
-
-TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
-  const MenuItem expected[] = {
-      {command::kSendToFriend, "Send to Friend"},
-      {0, ""},
-      {command::kChangeShape, "Change shape"},
-      {command::kChangeRate, "Change rate"},
-      {command::kChangeAppearance, "Change appearance"},
-      {command::kSpecialModes, "Special modes"},
-      {0, ""},
-      {command::kHowToBreathe, "How to breathe"},
-      {command::kAbout, "About Halcyra"},
-      {command::kGoToWebsite, "Go to website"},
-      {0, ""},
-      {command::kExitProgram, "Exit"},
-  };
-  static_assert(command::kSendToFriend == 32779 && command::kChangeShape == 32771 &&
-                command::kChangeRate == 32776 && command::kChangeAppearance == 32778 &&
-                command::kSpecialModes == 32806 && command::kHowToBreathe == 32780 &&
-                command::kAbout == 57664 && command::kGoToWebsite == 32781 && command::kExitProgram == 1044);
-
-  const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
-  ASSERT_NE(menu.Get(), nullptr);
-  ASSERT_EQ(GetMenuItemCount(menu.Get()), 1);
-  const HMENU popup = GetSubMenu(menu.Get(), 0);
-  ASSERT_NE(popup, nullptr);
-  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(expected)));
-  for (UINT position = 0; position < std::size(expected); ++position) {
-    char text[64] = {};
-    MENUITEMINFOA item{};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
-    item.dwTypeData = text;
-    item.cch = sizeof text;
-    ASSERT_TRUE(GetMenuItemInfoA(popup, position, TRUE, &item)) << position;
-    const bool separator = expected[position].id == 0;
-    EXPECT_EQ((item.fType & MFT_SEPARATOR) != 0, separator) << position;
-    EXPECT_STREQ(text, expected[position].text) << position;
-    // Separators are grey by nature; every item is enabled and unchecked.
-    if (!separator) {
-      EXPECT_EQ(item.wID, expected[position].id) << position;
-      EXPECT_EQ(item.fState & (MFS_DISABLED | MFS_CHECKED), 0u) << position;
-    }
-    EXPECT_EQ(item.hSubMenu, nullptr) << position;
-  }
-}
-
 // A menu written out one item a line, each under its pop-ups' titles:
 // "Title > Item = command", "Title > -" for a separator.
 void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>& lines) {
@@ -135,6 +84,33 @@ void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>&
       lines.push_back(under + text + " = " + std::to_string(item.wID) + (plain ? "" : " (not plain)"));
     }
   }
+}
+
+TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
+  static_assert(command::kSendToFriend == 32779 && command::kChangeShape == 32771 &&
+                command::kChangeRate == 32776 && command::kChangeAppearance == 32778 &&
+                command::kSpecialModes == 32806 && command::kHowToBreathe == 32780 &&
+                command::kAbout == 57664 && command::kGoToWebsite == 32781 && command::kExitProgram == 1044);
+  // Every item enabled and unchecked; separators are grey by nature.
+  const std::vector<std::string> expected{
+      "Halcyra > Send to Friend = 32779",
+      "Halcyra > -",
+      "Halcyra > Change shape = 32771",
+      "Halcyra > Change rate = 32776",
+      "Halcyra > Change appearance = 32778",
+      "Halcyra > Special modes = 32806",
+      "Halcyra > -",
+      "Halcyra > How to breathe = 32780",
+      "Halcyra > About Halcyra = 57664",
+      "Halcyra > Go to website = 32781",
+      "Halcyra > -",
+      "Halcyra > Exit = 1044",
+  };
+  const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
+  ASSERT_NE(menu.Get(), nullptr);
+  std::vector<std::string> outline;
+  OutlineInto(menu.Get(), "", outline);
+  EXPECT_EQ(outline, expected);
 }
 
 TEST(FrameMenuTest, MenuHoldsItsFourPopUpsWithTheCommandsOnlyItSends) {
