@@ -93,7 +93,9 @@ void CMainFrame::FocusOrOpenOptions() {
   const HWND panel = FindWindowA(nullptr, kOptionsPanelCaption);
   if (panel != nullptr) {
     SetForegroundWindow(frame);
-    SetFocus(panel);
+    // While a dialog it opened is up, the panel waits disabled beneath it and
+    // the dialog is where the user goes on.
+    SetFocus(GetLastActivePopup(panel));
     return;
   }
   // Posted, so the tray's notification returns before the panel's modal loop runs.

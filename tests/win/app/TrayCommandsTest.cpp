@@ -242,6 +242,27 @@ TEST_F(MainFrameTest, TrayDoubleClickWithTheOptionsPanelOpenFocusesIt) {
   DestroyWindow(panel);
 }
 
+// A dialog opened from the panel owns the focus while the panel waits,
+// disabled, beneath it.
+TEST_F(MainFrameTest, TrayDoubleClickWithADialogOverTheOptionsPanelFocusesTheDialog) {
+  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const HWND panel = CreateWindowExA(0, "STATIC", "Options   ", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100,
+                                     nullptr, nullptr, instance, nullptr);
+  ASSERT_NE(panel, nullptr);
+  const HWND dialog = CreateWindowExA(0, "STATIC", "Change Rate", WS_POPUP | WS_VISIBLE, 150, 150, 200, 100,
+                                      panel, nullptr, instance, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  SetActiveWindow(dialog);
+  EnableWindow(panel, FALSE);
+  SetFocus(nullptr);
+  EXPECT_EQ(Notify(WM_LBUTTONDBLCLK), 0);
+  DispatchWaitingMessages();
+  EXPECT_TRUE(app_.commands.empty());
+  EXPECT_EQ(GetFocus(), dialog);
+  DestroyWindow(dialog);
+  DestroyWindow(panel);
+}
+
 TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
   ASSERT_TRUE(SetCursorPos(400, 400));
   static RECT menuRect{};
