@@ -166,6 +166,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool TakeCommandLine();
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
+  // The pacer of Change Shape's row of that name in the Pacers folder.
+  [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
   // Once start-up is done, the arguments it was started with.
   void RunStartupRequest();
 

@@ -6,10 +6,10 @@
 #include "ConsoleOutput.h"
 #include "HalcyraApp.h"
 #include "MainFrame.h"
-#include "PacerFolder.h"
 #include "ProductVersion.h"
 #include "ProgramArguments.h"
 #include "RunningCopy.h"
+#include "ThumbnailFolder.h"
 
 namespace {
 
@@ -73,11 +73,14 @@ bool CHalcyraApp::TakeCommandLine() {
 
 bool CHalcyraApp::StartupRequestNamesAKnownPacer() {
   if (!startupRequest_ || !startupRequest_->shapeName) return true;
-  if (command_line::PacerNamed(pacer_folder::ThumbnailPaths(pacersFolder), *startupRequest_->shapeName))
-    return true;
+  if (PacerNamed(*startupRequest_->shapeName)) return true;
   CConsoleOutput().WriteError(command_line::AnswerText(Answer::kUnknownShape, *startupRequest_));
   SetExitCode(command_line::kExitBadArguments);
   return false;
+}
+
+std::optional<thumbnail::PacerChoice> CHalcyraApp::PacerNamed(const std::string& name) const {
+  return command_line::PacerNamed(thumbnail::ThumbnailPaths(pacersFolder), name);
 }
 
 void CHalcyraApp::RunStartupRequest() {
@@ -90,7 +93,7 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
   if (AModalWindowIsOpen()) return Answer::kDialogOpen;
   std::optional<thumbnail::PacerChoice> chosen;
   if (request.shapeName) {
-    chosen = command_line::PacerNamed(pacer_folder::ThumbnailPaths(pacersFolder), *request.shapeName);
+    chosen = PacerNamed(*request.shapeName);
     if (!chosen) return Answer::kUnknownShape;
   }
   // Everything is checked: from here the request is carried out whole. The

@@ -9,10 +9,6 @@
 // pacer, and its row shows the picture on the left and the name on the right.
 namespace thumbnail {
 
-// The thumbnails' file names, as the platform's file search matches them
-// (without regard to case).
-inline constexpr char kThumbnailPattern[] = "thumb*.bmp";
-
 // The dots per inch at which a row has the lengths of RowLayout's defaults.
 inline constexpr int kBaseDpi = 96;
 

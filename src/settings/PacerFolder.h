@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 // Searches of the Pacers folder with the platform's file search, which also
 // decides which pacer comes first.
@@ -14,9 +13,5 @@ bool Exists(const std::string& path);
 // The file name, without folder, of the first pacer file the search of folder
 // returns; none when the folder is missing or holds no pacer file.
 std::optional<std::string> FirstPacerName(const std::string& folder);
-
-// The full paths of the folder's thumbnails, in the order Change Shape lists
-// them: the search's.
-std::vector<std::string> ThumbnailPaths(const std::string& folder);
 
 }  // namespace pacer_folder

@@ -7,6 +7,7 @@
 #include "ProductAddresses.h"
 #include "ProgramIcon.h"
 #include "ShellOpen.h"
+#include "ThumbnailFolder.h"
 #include "ThumbnailRules.h"
 
 namespace {
@@ -46,12 +47,7 @@ void CChangeShapeDlg::MakeFonts() {
 }
 
 void CChangeShapeDlg::ListThumbnails() {
-  // In the order the directory search answers; it matches without case.
-  fw::ScopedFileSearch search((folder_ + "\\" + thumbnail::kThumbnailPattern).c_str());
-  if (!search.FoundAny()) return;
-  do {
-    list_.AddThumbnail(folder_ + "\\" + search.Found().cFileName);
-  } while (search.Next());
+  for (const std::string& path : thumbnail::ThumbnailPaths(folder_)) list_.AddThumbnail(path);
 }
 
 bool CChangeShapeDlg::OnCommand(UINT id, UINT code, HWND control) {
