@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Appearance.h"
 #include "CommandLine.h"
 #include "CommandLineReceiver.h"
 #include "CommandLineRecord.h"
@@ -83,7 +84,7 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void PreviewAppearance();
   // What OK in Change Appearance makes lasting: the current pacer's own
   // settings file, never the store.
-  void AcceptAppearance(const command_line::Appearance& appearance);
+  void AcceptAppearance(const Appearance& appearance);
 
   // The shape chooser and the panels.
   // Answers true for the commands of the panels, after running them.

@@ -36,7 +36,7 @@ void CHalcyraApp::ChangeAppearance() {
   ApplyAppearance(opacity, scaleX, scaleY);
 }
 
-void CHalcyraApp::AcceptAppearance(const command_line::Appearance& appearance) {
+void CHalcyraApp::AcceptAppearance(const Appearance& appearance) {
   opacity = appearance.opacityTenths;
   scaleX = appearance.scaleXPercent;
   scaleY = appearance.scaleYPercent;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Appearance.h"
 #include "ThumbnailRules.h"
 
 // The program's arguments: what a shortcut, a scheduled task or a hot-key
@@ -53,16 +54,6 @@ struct Parsed {
 // given. None when no row has that name.
 [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::vector<std::string>& thumbnailPaths,
                                                                const std::string& name);
-
-// The current pacer's appearance, in the units the application holds.
-struct Appearance {
-  int opacityTenths = 0;
-  int scaleXPercent = 0;
-  int scaleYPercent = 0;
-  bool maintainAspect = false;
-
-  bool operator==(const Appearance&) const = default;
-};
 
 // What Change Appearance hands back after OK when it was opened on current
 // and the request's values were typed: it shows the opacity as a whole

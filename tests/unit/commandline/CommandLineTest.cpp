@@ -10,7 +10,6 @@
 
 namespace {
 
-using command_line::Appearance;
 using command_line::Mode;
 using command_line::Parse;
 using command_line::Request;
