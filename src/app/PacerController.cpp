@@ -50,9 +50,9 @@ void CPacerController::HandOverAndPlay(const PacerState& state, int posX, int po
   static_cast<void>(window_.Play(&animation_));
 }
 
-bool CPacerController::Apply(const PacerState& wanted) {
+void CPacerController::Apply(const PacerState& wanted) {
   // A preview of what already plays would only make the shape flicker.
-  if (!engineStarted_ || !playing_ || wanted == applied_) return false;
+  if (!engineStarted_ || !playing_ || wanted == applied_) return;
   if (wanted.rate != applied_.rate) window_.SetRate(pacer_handover::Rate(wanted.rate));
   if (wanted.pattern != applied_.pattern) {
     // The exhale takes the rest of each breath, so only the inhale's share is
@@ -68,7 +68,6 @@ bool CPacerController::Apply(const PacerState& wanted) {
                        pacer_handover::ScaleFactor(wanted.scaleY));
   applied_ = wanted;
   Restart();
-  return true;
 }
 
 void CPacerController::Restart() {
@@ -89,13 +88,5 @@ void CPacerController::StopAndShutDownEngine() {
 }
 
 void CPacerController::StopAtExit() {
-  if (playing_) {
-    window_.Stop();
-    animation_.Unload();
-    playing_ = false;
-  }
-  if (engineStarted_) {
-    EngineShutdown();
-    engineStarted_ = false;
-  }
+  if (playing_ || engineStarted_) StopAndShutDownEngine();
 }

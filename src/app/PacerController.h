@@ -44,15 +44,14 @@ class CPacerController {
   void PlayInstead(const std::string& pacerPath, const PacerState& state, int posX, int posY);
   // Hands over what of wanted differs from what the window was last handed,
   // in the order a start hands it over, then restarts the pacer once keeping
-  // its frame position. Nothing happens unless the pacer plays. True when the
-  // pacer was restarted.
-  bool Apply(const PacerState& wanted);
+  // its frame position. Nothing happens unless the pacer plays.
+  void Apply(const PacerState& wanted);
   // Stops and replays the pacer from the frame it showed, so that new timing,
   // opacity or scale take effect without a jump.
   void Restart();
   // Stops the pacer, drops the animation and shuts the engine down.
   void StopAndShutDownEngine();
-  // Shutdown's stop: the pacer, then the engine, each only when running.
+  // Shutdown's stop: as StopAndShutDownEngine, unless both are stopped already.
   void StopAtExit();
 
  private:
