@@ -77,6 +77,7 @@ void CMainFrame::ShowTrayMenu() {
   const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
   const HMENU popup = GetSubMenu(menu.Get(), 0);
   if (popup == nullptr) return;
+  if (trayMenuListener_ != nullptr) trayMenuListener_->OnTrayMenuShowing(popup);
   const HWND frame = GetSafeHwnd();
   // The window must be in the foreground or the menu will not close when the
   // user clicks away from it.

@@ -8,6 +8,7 @@
 #include "Scoped.h"
 #include "SessionNotification.h"
 #include "TrayIcon.h"
+#include "TrayMenuListener.h"
 
 // The hidden main window: target of every command, carrier of the title by
 // which a second copy of the program finds this one, and owner of the tray
@@ -25,6 +26,9 @@ class CMainFrame : public fw::CFrameWnd {
   void RemoveTrayIcon();
   // Where what a second copy sends goes; without one it is not taken.
   void ReceiveCopyDataWith(const CCopyDataListener& listener) { copyDataListener_ = &listener; }
+  // Who readies the tray menu each time before it shows; without one it
+  // shows as its resource holds it.
+  void PrepareTrayMenuWith(CTrayMenuListener& listener) { trayMenuListener_ = &listener; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -44,6 +48,7 @@ class CMainFrame : public fw::CFrameWnd {
   CTrayIcon trayIcon_;
   CDesktopSightListener& desktopListener_;
   const CCopyDataListener* copyDataListener_ = nullptr;
+  CTrayMenuListener* trayMenuListener_ = nullptr;
   CDesktopSight desktopSight_;
   // The message a shell broadcasts when it starts; 0 until registered.
   UINT taskbarCreatedMessage_ = 0;
