@@ -135,7 +135,7 @@ TEST_F(PacerApplyTest, AScaleChangeResizesTheWindowAtOnce) {
 TEST_F(PacerApplyTest, ARateWithoutTimingPlaysTheDefaultRate) {
   app.ApplyRate(0);
   EXPECT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 7.5f);
-  EXPECT_GT(app.pacer.Window().Timing().InhaleFrameMs(), 0u);
+  EXPECT_GT(app.pacer.Window().Timing().InhaleFrameUs(), 0);
 }
 
 TEST_F(PacerApplyTest, WhileStoppedAppliesChangeNothing) {
