@@ -4,7 +4,7 @@
 // six windows playing at once, against what the rate promises: 60000 / rate
 // ms plus the holds, and the inhale its share.
 //
-//   breath_length_bench.exe [PACER.aad [BREATHS]]   (30 synthetic frames, 2 breaths)
+//   breath_length_bench.exe [BREATHS [PACER.aad]]   (2 breaths, 30 synthetic frames)
 
 #include <windows.h>
 
@@ -67,8 +67,8 @@ double Mean(const std::vector<double>& values) {
 
 int main(int argc, char** argv) {
   const SyntheticPacer synthetic(120, kSyntheticFrames);
-  const char* path = argc > 1 ? argv[1] : synthetic.Path();
-  const size_t breaths = argc > 2 ? static_cast<size_t>(std::max(1, std::atoi(argv[2]))) : 2;
+  const size_t breaths = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 2;
+  const char* path = argc > 2 ? argv[2] : synthetic.Path();
 
   std::vector<Run> runs;
   for (const float rate : {5.0f, 7.5f, 12.0f})
