@@ -47,6 +47,8 @@ class CBreathTiming {
   int64_t ExhaleFrameUs() const { return exhaleFrameUs_; }
   // How long the inhale and the exhale play, from the frame that begins each
   // to the one that ends it: the frame interval times the intervals shown.
+  // A hold of 0 ms still lasts the timer's shortest interval, which the
+  // ticks' deadline takes back from the phase after it.
   double InhaleMs() const;
   double ExhaleMs() const;
 
