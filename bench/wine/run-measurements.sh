@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
 # Runs the pacer window's timing measurements under Wine and prints them:
 #   run-measurements.sh WIN_BUILD_DIR [PACER.aad]
-# The tick cost uses the given pacer (a synthetic disc when none); the breath
-# length always uses its own 30-frame pacer.
+#   run-measurements.sh --breath WIN_BUILD_DIR PACER.aad...
+# The first form measures the tick cost and the breath length of the given
+# pacer (a synthetic one when none); the second only the breath length, of
+# each pacer given in turn.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/wine-env.sh"
-[ $# -ge 1 ] || { echo "usage: run-measurements.sh WIN_BUILD_DIR [PACER.aad]" >&2; exit 2; }
+breath_only=0
+if [ "${1:-}" = "--breath" ]; then
+  breath_only=1
+  shift
+fi
+[ $# -ge 1 ] || { echo "usage: run-measurements.sh [--breath] WIN_BUILD_DIR [PACER.aad...]" >&2; exit 2; }
 bench="$1/bench/wine"
-# One session for both runs, which find it through DISPLAY and WINEPREFIX.
+shift
+# One session for every run, which find it through DISPLAY and WINEPREFIX.
 halcyra_enter_session || exit 1
-pacer_args=()
-[ $# -ge 2 ] && pacer_args=("$(winepath -w "$2" 2>/dev/null || echo "$2")")
+windows_path() { winepath -w "$1" 2>/dev/null || echo "$1"; }
 
+# Six windows at once, the longest breath 15 s: three breaths' time and more.
+measure_breath() {
+  "$here/../../scripts/wine-run.sh" --timeout 120 "$bench/breath_length_bench.exe" "$@"
+}
+
+if [ "$breath_only" = 1 ]; then
+  [ $# -ge 1 ] || { echo "--breath needs at least one pacer" >&2; exit 2; }
+  for pacer in "$@"; do
+    echo "== $(basename "$pacer" .aad)"
+    measure_breath 2 "$(windows_path "$pacer")" || exit 1
+  done
+  exit 0
+fi
+
+pacer_args=()
+[ $# -ge 1 ] && pacer_args=("$(windows_path "$1")")
 "$here/../../scripts/wine-run.sh" --timeout 300 "$bench/pacer_tick_bench.exe" "${pacer_args[@]}" || exit 1
-"$here/../../scripts/wine-run.sh" --timeout 120 "$bench/breath_length_bench.exe" 4
+measure_breath 2 "${pacer_args[@]}"

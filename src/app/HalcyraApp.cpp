@@ -32,8 +32,7 @@ bool CHalcyraApp::InitInstance() {
   if (!CreateMainFrame()) return false;
   LoadSettings();
   ShowColorSetting(false);
-  AddTrayIcon();
-  FindStartupPacer();
+  ShowTrayIconAndStartPacer();
   GreetAtStartup();
   RunStartupRequest();
   return true;
@@ -43,6 +42,12 @@ int CHalcyraApp::ExitInstance() {
   pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();
+}
+
+void CHalcyraApp::ShowTrayIconAndStartPacer() {
+  // The icon first: the user can reach the program however the pacer fares.
+  AddTrayIcon();
+  FindStartupPacer();
 }
 
 bool CHalcyraApp::AnotherCopyIsRunning() {

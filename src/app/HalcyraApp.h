@@ -66,6 +66,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void WritePatternIntoModesDlg();
 
   // Pacer catalogue and per-pacer settings.
+  // Start-up's tray icon, then its pacer.
+  void ShowTrayIconAndStartPacer();
   void FindStartupPacer();
   void DerivePacerIniPath();
   void ReadPacerSettings();

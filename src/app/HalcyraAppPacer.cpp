@@ -70,6 +70,8 @@ void CHalcyraApp::WritePacerSettings() {
 PacerState CHalcyraApp::CurrentPacerState() const { return {bpm, Pattern(), opacity, scaleX, scaleY}; }
 
 void CHalcyraApp::StartPacer() {
+  // Loading again would add the file's frames to those the pacer holds.
+  if (pacer.Playing()) return;
   if (!pacer.EngineStarted()) {
     if (pacerPath.empty()) {
       MessageBoxA(nullptr, kNoStyleText, kNoStyleCaption, MB_OK);

@@ -120,7 +120,7 @@ int CAnimWnd::Play(CAnimation* animation) {
   // What a hidden window was given need not reach the screen when it is
   // shown (Wine drops it), so the first tick presents the whole window again.
   showsBackBuffer_ = false;
-  phaseIntervalMs_ = phase_.Start(timing_);
+  phaseIntervalUs_ = phase_.Start(timing_);
   // A restart or a preview while nobody sees the desktop waits for Resume.
   if (!paused_) StartPhaseTimer();
   return engine_result::kDone;
@@ -271,14 +271,14 @@ void CAnimWnd::TakeProposedPosition(WINDOWPOS& proposal) {
 
 void CAnimWnd::StepPhase() {
   if (animation_ == nullptr) return;
-  if (const std::optional<uint32_t> interval =
+  if (const std::optional<int64_t> interval =
           phase_.Step(animation_->FramePosition(), animation_->FrameCount(), timing_))
-    phaseIntervalMs_ = *interval;
+    phaseIntervalUs_ = *interval;
   // Taken after the drawing, so its time counts toward the next deadline too.
-  SetPhaseTimer(deadline_.Next(clock_(), phaseIntervalMs_));
+  SetPhaseTimer(deadline_.Next(clock_(), phaseIntervalUs_));
 }
 
-void CAnimWnd::StartPhaseTimer() { SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_)); }
+void CAnimWnd::StartPhaseTimer() { SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalUs_)); }
 
 void CAnimWnd::SetPhaseTimer(uint32_t intervalMs) {
   timerIntervalMs_ = intervalMs;

@@ -132,7 +132,7 @@ class CAnimWnd : public CWindowBase, public CSurface {
   CTickDeadline deadline_;
   MonotonicClock clock_;
   // The phase's interval, which each tick's deadline moves on by.
-  uint32_t phaseIntervalMs_ = 0;
+  int64_t phaseIntervalUs_ = 0;
   uint32_t timerIntervalMs_ = 0;
   bool paused_ = false;
   // What the last present left on screen: whether it is the back buffer

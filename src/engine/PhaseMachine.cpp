@@ -4,22 +4,22 @@
 
 namespace {
 
-// The timer takes an unsigned interval; the holds are kept signed, as set.
-uint32_t HoldInterval(int32_t pauseMs) { return static_cast<uint32_t>(pauseMs); }
+// The holds are kept in milliseconds, as set, and never negative.
+int64_t HoldInterval(int32_t pauseMs) { return int64_t{pauseMs} * 1000; }
 
 }  // namespace
 
-uint32_t CPhaseMachine::Start(const CBreathTiming& timing) {
+int64_t CPhaseMachine::Start(const CBreathTiming& timing) {
   state_ = PhaseState::kInhale;
-  return timing.InhaleFrameMs();
+  return timing.InhaleFrameUs();
 }
 
-std::optional<uint32_t> CPhaseMachine::Step(int32_t framePosition, uint32_t frameCount,
-                                            const CBreathTiming& timing) {
+std::optional<int64_t> CPhaseMachine::Step(int32_t framePosition, uint32_t frameCount,
+                                           const CBreathTiming& timing) {
   switch (state_) {
     case PhaseState::kHoldAfterExhale:
       state_ = PhaseState::kInhale;
-      return timing.InhaleFrameMs();
+      return timing.InhaleFrameUs();
     case PhaseState::kInhale:
       // The position has stepped past the last frame: it was just drawn. Taken
       // in 64 bits so that the most negative position has a magnitude too.
@@ -28,7 +28,7 @@ std::optional<uint32_t> CPhaseMachine::Step(int32_t framePosition, uint32_t fram
       return HoldInterval(timing.PauseAfterInhaleMs());
     case PhaseState::kHoldAfterInhale:
       state_ = PhaseState::kExhale;
-      return timing.ExhaleFrameMs();
+      return timing.ExhaleFrameUs();
     case PhaseState::kExhale:
       // Position 0 follows the drawing of frame 1 on the way back.
       if (framePosition != 0) return std::nullopt;

@@ -23,13 +23,13 @@ class CPhaseMachine {
   PhaseState State() const { return state_; }
 
   // Playback always begins breathing in, whatever the frame position. Answers
-  // the timer's first interval.
-  uint32_t Start(const CBreathTiming& timing);
+  // the first interval between ticks, in microseconds.
+  int64_t Start(const CBreathTiming& timing);
 
-  // Run after a tick has drawn its frame. Answers the timer's new interval
-  // when this tick ends the phase, and none while the phase goes on (or while
-  // idle), when the timer keeps the interval it has.
-  std::optional<uint32_t> Step(int32_t framePosition, uint32_t frameCount, const CBreathTiming& timing);
+  // Run after a tick has drawn its frame. Answers the new interval between
+  // ticks, in microseconds, when this tick ends the phase, and none while the
+  // phase goes on (or while idle), when the ticks keep the interval they have.
+  std::optional<int64_t> Step(int32_t framePosition, uint32_t frameCount, const CBreathTiming& timing);
 
  private:
   PhaseState state_ = PhaseState::kIdle;

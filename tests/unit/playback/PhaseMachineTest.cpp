@@ -12,11 +12,11 @@ namespace {
 
 // What one tick of the pacer window did: the frame it drew (none when the
 // position pointed past the frames), the phase it left the machine in and the
-// interval the timer runs at until the next tick.
+// interval, in microseconds, to the next tick.
 struct Tick {
   std::optional<uint32_t> frame;
   PhaseState state;
-  uint32_t intervalMs;
+  int64_t intervalUs;
 
   bool operator==(const Tick&) const = default;
 };
@@ -31,15 +31,15 @@ class PacerSimulation {
 
   std::optional<uint32_t> Play() {
     const std::optional<uint32_t> frame = StepPingPong(position_, frameCount_);
-    intervalMs_ = machine_.Start(timing_);
+    intervalUs_ = machine_.Start(timing_);
     return frame;
   }
 
   Tick NextTick() {
     const std::optional<uint32_t> frame = StepPingPong(position_, frameCount_);
-    if (const std::optional<uint32_t> next = machine_.Step(position_, frameCount_, timing_))
-      intervalMs_ = *next;
-    return {frame, machine_.State(), intervalMs_};
+    if (const std::optional<int64_t> next = machine_.Step(position_, frameCount_, timing_))
+      intervalUs_ = *next;
+    return {frame, machine_.State(), intervalUs_};
   }
 
   std::vector<Tick> NextTicks(int count) {
@@ -49,7 +49,7 @@ class PacerSimulation {
   }
 
   PhaseState State() const { return machine_.State(); }
-  uint32_t IntervalMs() const { return intervalMs_; }
+  int64_t IntervalUs() const { return intervalUs_; }
   void SetPosition(int32_t position) { position_ = position; }
   int32_t Position() const { return position_; }
 
@@ -58,13 +58,13 @@ class PacerSimulation {
   const CBreathTiming& timing_;
   CPhaseMachine machine_;
   int32_t position_ = 0;
-  uint32_t intervalMs_ = 0;
+  int64_t intervalUs_ = 0;
 };
 
 class PhaseMachineTest : public ::testing::Test {
  protected:
   // Twelve breaths a minute, 60 % inhale, quarter-second holds; with 30 frames
-  // 99 ms per inhale frame and 66 ms per exhale frame.
+  // 2999 ms over 29 inhale intervals and 1999 ms over 27 exhale intervals.
   PhaseMachineTest() { timing.ComputeFrameIntervals(30); }
   CBreathTiming timing;
 };
@@ -79,55 +79,88 @@ TEST_F(PhaseMachineTest, IdleUntilStartedAndDoesNothingThen) {
   EXPECT_EQ(machine.State(), PhaseState::kIdle);
   EXPECT_EQ(machine.Step(30, 30, timing), std::nullopt);
   EXPECT_EQ(machine.State(), PhaseState::kIdle);
-  EXPECT_EQ(machine.Start(timing), 99u);
+  EXPECT_EQ(machine.Start(timing), 103413);
   EXPECT_EQ(machine.State(), kInhale);
 }
 
 TEST_F(PhaseMachineTest, FiveFramesRunForwardHoldBackAndHold) {
-  timing.ComputeFrameIntervals(5);  // 2999 / 5 and 1999 / 5
+  timing.ComputeFrameIntervals(5);  // 2999 ms over 4 intervals, 1999 ms over 2
   timing.SetPauses(400, 700);
   PacerSimulation pacer(5, timing);
   EXPECT_EQ(pacer.Play(), 0u);
-  EXPECT_EQ(pacer.IntervalMs(), 599u);
+  EXPECT_EQ(pacer.IntervalUs(), 749750);
   const std::vector<Tick> expected = {
-      {1, kInhale, 599}, {2, kInhale, 599}, {3, kInhale, 599},          {4, kHoldAfterInhale, 700},
-      {3, kExhale, 399}, {2, kExhale, 399}, {1, kHoldAfterExhale, 400}, {0, kInhale, 599},
-      {1, kInhale, 599}, {2, kInhale, 599}, {3, kInhale, 599},          {4, kHoldAfterInhale, 700},
+      {1, kInhale, 749750},          {2, kInhale, 749750}, {3, kInhale, 749750},
+      {4, kHoldAfterInhale, 700000}, {3, kExhale, 999500}, {2, kExhale, 999500},
+      {1, kHoldAfterExhale, 400000}, {0, kInhale, 749750}, {1, kInhale, 749750},
+      {2, kInhale, 749750},          {3, kInhale, 749750}, {4, kHoldAfterInhale, 700000},
   };
   EXPECT_EQ(pacer.NextTicks(static_cast<int>(expected.size())), expected);
 }
 
-TEST_F(PhaseMachineTest, OneBreathOfThirtyFramesLastsTheFormulasLength) {
+TEST_F(PhaseMachineTest, OneBreathOfThirtyFramesLastsThePeriodAndTheHolds) {
   PacerSimulation pacer(30, timing);
   pacer.Play();
   // Time from one end of the hold after the exhale to the next, tick by tick.
-  uint64_t elapsedMs = 0;
-  uint64_t breathStartMs = 0;
-  std::vector<uint64_t> breathLengths;
+  int64_t elapsedUs = 0;
+  int64_t breathStartUs = 0;
+  std::vector<int64_t> breathLengths;
   for (int i = 0; i < 3 * 58 + 30; ++i) {
-    elapsedMs += pacer.IntervalMs();
+    elapsedUs += pacer.IntervalUs();
     const PhaseState before = pacer.State();
     pacer.NextTick();
     if (before == kHoldAfterExhale) {
-      if (breathStartMs != 0) breathLengths.push_back(elapsedMs - breathStartMs);
-      breathStartMs = elapsedMs;
+      if (breathStartUs != 0) breathLengths.push_back(elapsedUs - breathStartUs);
+      breathStartUs = elapsedUs;
     }
   }
-  // (30 - 1) x 99 + 250 + (30 - 3) x 66 + 250.
-  EXPECT_EQ(breathLengths, (std::vector<uint64_t>{5153, 5153}));
+  // 29 x 103413 + 250000 + 27 x 74037 + 250000: 5000 ms less the two
+  // truncations and a microsecond per interval, and the holds.
+  EXPECT_EQ(breathLengths, (std::vector<int64_t>{5497976, 5497976}));
+}
+
+// Counts, over one whole breath, the intervals that run at each phase's frame
+// interval, as the machine and the ping-pong order play them.
+CBreathTiming::PhaseIntervals IntervalsPlayed(uint32_t frameCount, const CBreathTiming& timing) {
+  PacerSimulation pacer(frameCount, timing);
+  pacer.Play();
+  while (pacer.State() != kHoldAfterExhale) pacer.NextTick();
+  CBreathTiming::PhaseIntervals played;
+  do {
+    const PhaseState before = pacer.State();
+    pacer.NextTick();
+    if (before == kInhale) ++played.inhale;
+    if (before == kExhale) ++played.exhale;
+  } while (pacer.State() != kHoldAfterExhale);
+  return played;
+}
+
+TEST_F(PhaseMachineTest, EachPhaseShowsTheIntervalsItsFrameIntervalIsSpreadOver) {
+  for (uint32_t frames = 3; frames <= 200; ++frames) {
+    const CBreathTiming::PhaseIntervals played = IntervalsPlayed(frames, timing);
+    const CBreathTiming::PhaseIntervals shown = CBreathTiming::IntervalsShown(frames);
+    EXPECT_EQ(played.inhale, shown.inhale) << frames << " frames";
+    EXPECT_EQ(played.exhale, shown.exhale) << frames << " frames";
+  }
 }
 
 TEST_F(PhaseMachineTest, OneFrameStaysBreathingInForGood) {
+  // The whole inhale's share, never 0 nor endless.
+  timing.ComputeFrameIntervals(1);
   PacerSimulation pacer(1, timing);
   EXPECT_EQ(pacer.Play(), 0u);
-  for (const Tick& tick : pacer.NextTicks(5)) EXPECT_EQ(tick, (Tick{std::nullopt, kInhale, 99}));
+  for (const Tick& tick : pacer.NextTicks(5)) EXPECT_EQ(tick, (Tick{std::nullopt, kInhale, 2999000}));
 }
 
 TEST_F(PhaseMachineTest, TwoFramesHoldOnceThenAlternateBreathingOut) {
+  // One interval carries each whole share.
+  timing.ComputeFrameIntervals(2);
   PacerSimulation pacer(2, timing);
   EXPECT_EQ(pacer.Play(), 0u);
+  EXPECT_EQ(pacer.IntervalUs(), 2999000);
   const std::vector<Tick> expected = {
-      {1, kHoldAfterInhale, 250}, {0, kExhale, 66}, {1, kExhale, 66}, {0, kExhale, 66}, {1, kExhale, 66},
+      {1, kHoldAfterInhale, 250000}, {0, kExhale, 1999000}, {1, kExhale, 1999000},
+      {0, kExhale, 1999000},         {1, kExhale, 1999000},
   };
   EXPECT_EQ(pacer.NextTicks(5), expected);
 }
@@ -152,8 +185,8 @@ TEST_F(PhaseMachineTest, ARestartDuringTheExhaleCarriesOnUpwardAndSkipsTheHold) 
   EXPECT_EQ(pacer.Play(), 2u);
   pacer.SetPosition(kept);
   const std::vector<Tick> expected = {
-      {2, kInhale, 599}, {1, kInhale, 599}, {0, kInhale, 599},          {1, kInhale, 599},
-      {2, kInhale, 599}, {3, kInhale, 599}, {4, kHoldAfterInhale, 250},
+      {2, kInhale, 749750}, {1, kInhale, 749750}, {0, kInhale, 749750},          {1, kInhale, 749750},
+      {2, kInhale, 749750}, {3, kInhale, 749750}, {4, kHoldAfterInhale, 250000},
   };
   EXPECT_EQ(pacer.NextTicks(7), expected);
 }
@@ -162,7 +195,7 @@ TEST_F(PhaseMachineTest, TheMostNegativePositionIsNotTheEndOfTheInhale) {
   CPhaseMachine machine;
   machine.Start(timing);
   EXPECT_EQ(machine.Step(INT32_MIN, 0, timing), std::nullopt);
-  EXPECT_EQ(machine.Step(-30, 30, timing), 250u);
+  EXPECT_EQ(machine.Step(-30, 30, timing), 250000);
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ enum class Scheduling {
 struct Playback {
   std::vector<uint32_t> frames;
   std::vector<double> breathLengthsMs;
+  // From the tick that ends the hold after the exhale to the one that ends
+  // the inhale, which draws the last frame.
+  std::vector<double> inhaleLengthsMs;
 };
 
 // Plays frameCount frames until `breaths` whole breaths have been measured.
@@ -62,18 +65,25 @@ inline Playback Play(uint32_t frameCount, const CBreathTiming& timing, int breat
     if (const std::optional<uint32_t> frame = StepPingPong(position, frameCount))
       playback.frames.push_back(*frame);
   };
+  // The timer's own whole milliseconds when each phase keeps its interval.
+  const auto timerFor = [&](int64_t nowUs, int64_t nominalUs, bool starting) {
+    if (scheduling == Scheduling::kFixedIntervals) return static_cast<uint32_t>(nominalUs / 1000);
+    return starting ? deadline.Start(nowUs, nominalUs) : deadline.Next(nowUs, nominalUs);
+  };
   int64_t nowUs = 0;
   draw();
-  uint32_t nominalMs = machine.Start(timing);
-  uint32_t timerMs = scheduling == Scheduling::kDeadline ? deadline.Start(nowUs, nominalMs) : nominalMs;
+  int64_t nominalUs = machine.Start(timing);
+  uint32_t timerMs = timerFor(nowUs, nominalUs, true);
   std::optional<int64_t> breathStartUs;
   while (playback.breathLengthsMs.size() < static_cast<size_t>(breaths)) {
     nowUs = timer(nowUs, timerMs);
-    const bool endsTheHoldAfterExhale = machine.State() == PhaseState::kHoldAfterExhale;
+    const PhaseState before = machine.State();
     draw();
-    if (const std::optional<uint32_t> next = machine.Step(position, frameCount, timing)) nominalMs = *next;
-    timerMs = scheduling == Scheduling::kDeadline ? deadline.Next(nowUs, nominalMs) : nominalMs;
-    if (!endsTheHoldAfterExhale) continue;
+    if (const std::optional<int64_t> next = machine.Step(position, frameCount, timing)) nominalUs = *next;
+    timerMs = timerFor(nowUs, nominalUs, false);
+    if (before == PhaseState::kInhale && machine.State() == PhaseState::kHoldAfterInhale && breathStartUs)
+      playback.inhaleLengthsMs.push_back(static_cast<double>(nowUs - *breathStartUs) / 1000.0);
+    if (before != PhaseState::kHoldAfterExhale) continue;
     if (breathStartUs)
       playback.breathLengthsMs.push_back(static_cast<double>(nowUs - *breathStartUs) / 1000.0);
     breathStartUs = nowUs;
@@ -81,11 +91,15 @@ inline Playback Play(uint32_t frameCount, const CBreathTiming& timing, int breat
   return playback;
 }
 
-// (N - 1) x inhale + hold + (N - 3) x exhale + hold, from the frame intervals.
-inline double FormulaBreathMs(uint32_t frameCount, const CBreathTiming& timing) {
-  return static_cast<double>((frameCount - 1) * timing.InhaleFrameMs() +
-                             (frameCount - 3) * timing.ExhaleFrameMs()) +
-         timing.PauseAfterInhaleMs() + timing.PauseAfterExhaleMs();
+// What the rate promises: the breath period, 60000 / rate ms, with the two
+// holds on top.
+inline double PromisedBreathMs(const CBreathTiming& timing) {
+  return 60000.0 / timing.Rate() + timing.PauseAfterInhaleMs() + timing.PauseAfterExhaleMs();
+}
+
+// The inhale's share of the breath period.
+inline double PromisedInhaleMs(const CBreathTiming& timing) {
+  return 60000.0 / timing.Rate() * timing.InhalePercent() / 100.0;
 }
 
 }  // namespace timed_playback

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "CommandIds.h"
 #include "PacerTestSupport.h"
 #include "Scoped.h"
 #include "TestWindows.h"
@@ -135,7 +136,7 @@ TEST_F(PacerApplyTest, AScaleChangeResizesTheWindowAtOnce) {
 TEST_F(PacerApplyTest, ARateWithoutTimingPlaysTheDefaultRate) {
   app.ApplyRate(0);
   EXPECT_FLOAT_EQ(app.pacer.Window().Timing().Rate(), 7.5f);
-  EXPECT_GT(app.pacer.Window().Timing().InhaleFrameMs(), 0u);
+  EXPECT_GT(app.pacer.Window().Timing().InhaleFrameUs(), 0);
 }
 
 TEST_F(PacerApplyTest, WhileStoppedAppliesChangeNothing) {
@@ -198,6 +199,28 @@ TEST_F(PacerApplyTest, AModeSetFromAStoreThatCannotBeOpenedKeepsThePatternPlayin
   EXPECT_EQ(app.inhale, 500);
   EXPECT_EQ(app.exhale, 500);
   EXPECT_EQ(shows.Hides(), 0);
+}
+
+TEST_F(PacerApplyTest, ARestartAndAPreviewKeepADraggedPlace) {
+  // Moved as a drag moves it: the window takes the place as its percentages.
+  SetWindowPos(PacerWindow(), nullptr, 300, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const auto place = [this] {
+    RECT rect = {};
+    GetWindowRect(PacerWindow(), &rect);
+    return std::pair{rect.left, rect.top};
+  };
+  ASSERT_EQ(place(), std::pair(300L, 400L));
+
+  app.ApplyRate(1000);
+  EXPECT_EQ(place(), std::pair(300L, 400L)) << "a restart";
+  Tick();
+  EXPECT_EQ(place(), std::pair(300L, 400L)) << "its next tick";
+
+  app.opacity = 200;
+  EXPECT_TRUE(app.OnCommand(command::kPreviewAppearance));
+  EXPECT_EQ(app.pacer.Applied().opacity, 200);
+  EXPECT_EQ(place(), std::pair(300L, 400L)) << "a preview";
+  EXPECT_EQ(app.posX, 50) << "a drag is not stored";
 }
 
 }  // namespace

@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <winternl.h>
+
 #include <climits>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CommandIds.h"
+#include "EngineUtil.h"
+#include "FrameWnd.h"
 #include "PacerTestSupport.h"
 #include "Scoped.h"
+#include "SymbolHandler.h"
+#include "TestWindows.h"
+#include "TrayIconProbe.h"
 
 namespace {
 
@@ -305,6 +315,190 @@ TEST_F(PacerCatalogueTest, ExitStopsThePacerAndShutsTheEngineDown) {
   EXPECT_FALSE(app.pacer.EngineStarted());
   EXPECT_FALSE(PacerIsVisible());
   EXPECT_EQ(app.pacer.Animation().FrameCount(), 0u);
+}
+
+// Calls back whenever a pacer window is shown or hidden on this thread,
+// whichever window it is.
+class PacerShowProbe {
+ public:
+  explicit PacerShowProbe(std::function<void(bool shown)> noted)
+      : noted_(std::move(noted)),
+        hook_(SetWindowsHookExA(WH_CALLWNDPROC, &OnMessage, nullptr, GetCurrentThreadId())) {
+    current_ = this;
+  }
+  ~PacerShowProbe() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  PacerShowProbe(const PacerShowProbe&) = delete;
+  PacerShowProbe& operator=(const PacerShowProbe&) = delete;
+
+ private:
+  static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    char className[64] = {};
+    if (code == HC_ACTION && current_ != nullptr && sent->message == WM_SHOWWINDOW &&
+        GetClassNameA(sent->hwnd, className, sizeof className) > 0 &&
+        lstrcmpA(className, "HalcyraAnimWndCls") == 0)
+      current_->noted_(sent->wParam != FALSE);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline PacerShowProbe* current_ = nullptr;
+  std::function<void(bool shown)> noted_;
+  HHOOK hook_;
+};
+
+// Calls back when the symbol handler's library leaves the process, which the
+// engine's shutdown makes it do: the loader's own notification, so that the
+// moment is seen from inside the program's shutdown.
+class SymbolLibraryUnloadProbe {
+ public:
+  explicit SymbolLibraryUnloadProbe(std::function<void()> noted) : noted_(std::move(noted)) {
+    const auto registerNotification = reinterpret_cast<RegisterFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "LdrRegisterDllNotification")));
+    if (registerNotification != nullptr) registerNotification(0, &OnNotification, this, &cookie_);
+  }
+  ~SymbolLibraryUnloadProbe() {
+    const auto unregisterNotification = reinterpret_cast<UnregisterFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "LdrUnregisterDllNotification")));
+    if (cookie_ != nullptr && unregisterNotification != nullptr) unregisterNotification(cookie_);
+  }
+  SymbolLibraryUnloadProbe(const SymbolLibraryUnloadProbe&) = delete;
+  SymbolLibraryUnloadProbe& operator=(const SymbolLibraryUnloadProbe&) = delete;
+
+  bool Listening() const { return cookie_ != nullptr; }
+
+ private:
+  // The loaded and unloaded records have the same layout.
+  struct Notification {
+    ULONG flags;
+    const UNICODE_STRING* fullName;
+    const UNICODE_STRING* baseName;
+    void* base;
+    ULONG size;
+  };
+  static constexpr ULONG kUnloaded = 2;
+  using Callback = void(CALLBACK*)(ULONG reason, const Notification* data, void* context);
+  using RegisterFunction = LONG(NTAPI*)(ULONG flags, Callback callback, void* context, void** cookie);
+  using UnregisterFunction = LONG(NTAPI*)(void* cookie);
+
+  static void CALLBACK OnNotification(ULONG reason, const Notification* data, void* context) {
+    if (reason != kUnloaded || data == nullptr || data->baseName == nullptr) return;
+    const std::wstring name(data->baseName->Buffer, data->baseName->Length / sizeof(wchar_t));
+    if (lstrcmpiW(name.c_str(), kSymbolLibraryFile) == 0)
+      static_cast<SymbolLibraryUnloadProbe*>(context)->noted_();
+  }
+
+  std::function<void()> noted_;
+  void* cookie_ = nullptr;
+};
+
+TEST_F(PacerCatalogueTest, StartUpShowsTheTrayIconBeforeThePacer) {
+  pacers.AddPacer(kDefaultPacer);
+  ASSERT_TRUE(app.CreateMainFrame());
+  const HWND frame = app.MainWnd()->GetSafeHwnd();
+  app.LoadSettings();
+  std::vector<bool> iconShownAtPacerShow;
+  {
+    const PacerShowProbe probe([&](bool shown) {
+      if (shown) iconShownAtPacerShow.push_back(TrayIconIsShown(frame));
+    });
+    app.ShowTrayIconAndStartPacer();
+  }
+  EXPECT_EQ(iconShownAtPacerShow, std::vector<bool>{true});
+  EXPECT_TRUE(PacerIsVisible());
+  app.ExitProgram();
+  TakeQuitCode();
+}
+
+TEST_F(PacerCatalogueTest, ShutdownStopsThePacerThenUnloadsItThenShutsTheEngineDown) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  ASSERT_TRUE(PacerIsVisible());
+  ASSERT_NE(GetModuleHandleW(kSymbolLibraryFile), nullptr);
+  struct Moment {
+    uint32_t frames;
+    bool engineRuns;
+    bool pacerVisible;
+  };
+  std::vector<Moment> hides;
+  std::vector<Moment> shutdowns;
+  const auto now = [this] {
+    return Moment{app.pacer.Animation().FrameCount(), GetModuleHandleW(kSymbolLibraryFile) != nullptr,
+                  PacerIsVisible()};
+  };
+  {
+    const PacerShowProbe hideProbe([&](bool shown) {
+      if (!shown) hides.push_back(now());
+    });
+    const SymbolLibraryUnloadProbe shutdownProbe([&] { shutdowns.push_back(now()); });
+    ASSERT_TRUE(shutdownProbe.Listening());
+
+    app.ExitInstance();
+  }
+  // Stopped first: still loaded, the engine running.
+  ASSERT_EQ(hides.size(), 1u);
+  EXPECT_EQ(hides[0].frames, PacerTestFolder::kFrames);
+  EXPECT_TRUE(hides[0].engineRuns);
+  // The engine last: nothing loaded, nothing shown.
+  ASSERT_EQ(shutdowns.size(), 1u);
+  EXPECT_EQ(shutdowns[0].frames, 0u);
+  EXPECT_FALSE(shutdowns[0].pacerVisible);
+}
+
+TEST_F(PacerCatalogueTest, AnimateWhileThePacerPlaysDoesNothing) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  for (int i = 0; i < 3; ++i) Tick();
+  const int position = app.pacer.Animation().FramePosition();
+  const ShowCounter shows(PacerWindow());
+
+  EXPECT_TRUE(app.OnCommand(command::kStartPacer));
+
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames) << "not loaded a second time";
+  EXPECT_EQ(app.pacer.Animation().FramePosition(), position);
+  EXPECT_EQ(shows.Hides(), 0);
+  EXPECT_TRUE(PacerIsVisible());
+}
+
+TEST_F(PacerCatalogueTest, TheStopAndAnimateCommandsStopThePacerAndStartItAgain) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+
+  EXPECT_TRUE(app.OnCommand(command::kStopPacer));
+  EXPECT_FALSE(app.pacer.Playing());
+  EXPECT_FALSE(app.pacer.EngineStarted());
+  EXPECT_FALSE(PacerIsVisible());
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), 0u);
+  EXPECT_EQ(app.pacerName, kDefaultPacer) << "the choice is kept";
+
+  EXPECT_TRUE(app.OnCommand(command::kStartPacer));
+  EXPECT_TRUE(app.pacer.Playing());
+  EXPECT_TRUE(app.pacer.EngineStarted());
+  EXPECT_TRUE(PacerIsVisible());
+  EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
+}
+
+TEST_F(PacerCatalogueTest, APacersOwnScaleReachesTheWindowAtStartAndAtAChangeOfShape) {
+  pacers.AddPacer(kDefaultPacer);
+  pacers.AddPacer("teal circle.aad");
+  pacers.WriteFile("long blue bar.ini",
+                   "[PacerSettings]\r\nPacerName=long blue bar.aad\r\nScaleX=200\r\nScaleY=300\r\n");
+  pacers.WriteFile("teal circle.ini",
+                   "[PacerSettings]\r\nPacerName=teal circle.aad\r\nScaleX=50\r\nScaleY=150\r\n");
+  const auto windowSize = [this] {
+    RECT rect = {};
+    GetWindowRect(PacerWindow(), &rect);
+    return std::pair{rect.right - rect.left, rect.bottom - rect.top};
+  };
+  constexpr LONG kWidth = PacerTestFolder::kWidth;
+  constexpr LONG kHeight = PacerTestFolder::kHeight;
+  StartUp();
+  EXPECT_EQ(windowSize(), std::pair(2 * kWidth, 3 * kHeight));
+
+  app.TakeChosenPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
+  EXPECT_EQ(windowSize(), std::pair(kWidth / 2, kHeight * 3 / 2));
 }
 
 }  // namespace

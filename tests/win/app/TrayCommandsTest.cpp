@@ -9,11 +9,14 @@
 #include "FrameWnd.h"
 #include "HalcyraApp.h"
 #include "MainFrame.h"
+#include "ProgramFolder.h"
 #include "RecordingApp.h"
 #include "Scoped.h"
 #include "TestWindows.h"
 #include "TrayIcon.h"
+#include "TrayIconProbe.h"
 #include "TrayResourceIds.h"
+#include "WaitUntil.h"
 
 namespace {
 
@@ -358,11 +361,6 @@ TEST_F(MainFrameTest, AShellThatStartsAgainGetsTheIconBackUnlessItWasRemoved) {
   EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "removed on purpose";
 }
 
-bool TrayIconIsShown(HWND owner) {
-  NOTIFYICONDATAA record = CTrayIcon::IdentityRecord(owner);
-  return Shell_NotifyIconA(NIM_MODIFY, &record) != FALSE;
-}
-
 // Notes whether the tray icon is still shown at the moment the frame is told
 // to close. Under Wine the icon goes with its window, so only a look before
 // the window goes tells whether the program removed it itself.
@@ -413,6 +411,29 @@ TEST(ProgramExitTest, ExitRemovesTheTrayIconBeforeItClosesTheFrame) {
   EXPECT_FALSE(IsWindow(frame));
   EXPECT_FALSE(TrayIconIsShown(frame));
   TakeQuitCode();
+}
+
+TEST(HowToBreatheTest, TheCommandStartsTheTutorialBesideTheProgram) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder =
+      std::string(temp) + "halcyra how to breathe " + std::to_string(GetCurrentProcessId()) + "\\";
+  const std::string tutorial = folder + "airguide.exe";
+  const std::string marker = folder + "started.txt";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA((FolderOfThisProgram() + "tutorial_stand_in.exe").c_str(), tutorial.c_str(), FALSE));
+  CHalcyraApp app;
+  app.exePath = folder + "Halcyra.exe";
+
+  EXPECT_TRUE(app.OnCommand(command::kHowToBreathe));
+
+  EXPECT_TRUE(
+      WaitUntil([&marker] { return GetFileAttributesA(marker.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000));
+  // The stand-in may still be ending; give it a moment before its file goes.
+  Sleep(200);
+  DeleteFileA(marker.c_str());
+  DeleteFileA(tutorial.c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace

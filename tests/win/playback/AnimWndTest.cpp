@@ -142,9 +142,10 @@ TEST_F(AnimWndTest, PlayShowsTheFirstFrameAtTheBottomCentreOfTheWorkArea) {
              kFrameHeight);
   EXPECT_EQ(FrameOnBackBuffer(), 0);
   EXPECT_EQ(window.Phase(), PhaseState::kInhale);
-  // Twelve breaths a minute, 60 % in: 2999 and 1999 ms over 5 frames.
-  EXPECT_EQ(window.Timing().InhaleFrameMs(), 599u);
-  EXPECT_EQ(window.Timing().ExhaleFrameMs(), 399u);
+  // Twelve breaths a minute, 60 % in: 2999 ms over the 4 intervals the
+  // inhale shows of 5 frames, 1999 ms over the exhale's 2.
+  EXPECT_EQ(window.Timing().InhaleFrameUs(), 749750);
+  EXPECT_EQ(window.Timing().ExhaleFrameUs(), 999500);
 }
 
 TEST_F(AnimWndTest, PlayWithoutAnAnimationLeavesTheWindowStopped) {
@@ -159,8 +160,8 @@ TEST_F(AnimWndTest, StopHidesAndLetsGoButKeepsThePhase) {
   window.Stop();
   EXPECT_FALSE(IsWindowVisible(Handle()));
   EXPECT_EQ(window.Bitmap(), nullptr);
-  EXPECT_EQ(window.Timing().InhaleFrameMs(), 0u);
-  EXPECT_EQ(window.Timing().ExhaleFrameMs(), 0u);
+  EXPECT_EQ(window.Timing().InhaleFrameUs(), 0);
+  EXPECT_EQ(window.Timing().ExhaleFrameUs(), 0);
   EXPECT_EQ(window.Phase(), PhaseState::kInhale);
   // A tick already queued when playback stopped finds nothing to draw.
   const int position = pacer.FramePosition();
@@ -191,7 +192,7 @@ TEST_F(AnimWndTest, TicksDrawTheFramesForwardHoldBackAndHold) {
 }
 
 TEST_F(AnimWndTest, TheTimerTicksByItself) {
-  window.SetRate(120.0f);  // 299 ms of each 500 ms breath in: 59 ms per frame
+  window.SetRate(120.0f);  // 299 ms of each 500 ms breath in: 74.75 ms per frame
   window.SetPauses(0, 0);
   ASSERT_EQ(window.Play(&pacer), 1);
   const DWORD deadline = GetTickCount() + 5000;
@@ -209,23 +210,23 @@ TEST_F(AnimWndTest, EachTickSetsThePhasesIntervalLessHowLateItCame) {
   window.SetClock(&TestClock);
   testClockUs = 0;
   ASSERT_EQ(window.Play(&pacer), 1);
-  EXPECT_EQ(window.TimerIntervalMs(), 599u);
+  EXPECT_EQ(window.TimerIntervalMs(), 750u);
   struct Expected {
     int64_t arrivalUs;
     PhaseState phase;
     uint32_t timerMs;
   };
-  // 599 ms per inhale frame, 399 per exhale frame, 250 ms holds.
+  // 749.75 ms per inhale frame, 999.5 per exhale frame, 250 ms holds.
   const std::vector<Expected> ticks = {
-      {606000, PhaseState::kInhale, 592},            // 7 ms late
-      {1213625, PhaseState::kInhale, 584},           // 15.625 ms late, rounded up
-      {1797000, PhaseState::kInhale, 599},           // on time
-      {2399000, PhaseState::kHoldAfterInhale, 247},  // the hold, 3 ms late
-      {2656000, PhaseState::kExhale, 389},           // 10 ms late
-      {3045000, PhaseState::kExhale, 399},           // on time
-      {3449000, PhaseState::kHoldAfterExhale, 245},  // 5 ms late
-      {8694000, PhaseState::kInhale, 599},           // 5 s late: a new deadline
-      {9293000 + 1000, PhaseState::kInhale, 598},    // and kept from there
+      {757000, PhaseState::kInhale, 743},            // 7.25 ms late, rounded up
+      {1515125, PhaseState::kInhale, 735},           // 15.625 ms late
+      {2249250, PhaseState::kInhale, 750},           // on time, 749.75 rounded up
+      {3002000, PhaseState::kHoldAfterInhale, 247},  // the hold, 3 ms late
+      {3259000, PhaseState::kExhale, 990},           // 10 ms late
+      {4248500, PhaseState::kExhale, 1000},          // on time, 999.5 rounded up
+      {5253000, PhaseState::kHoldAfterExhale, 245},  // 5 ms late
+      {10498000, PhaseState::kInhale, 750},          // 5 s late: a new deadline
+      {11248750, PhaseState::kInhale, 749},          // and kept from there
   };
   for (size_t i = 0; i < ticks.size(); ++i) {
     testClockUs = ticks[i].arrivalUs;
@@ -496,19 +497,19 @@ TEST_F(AnimWndTest, AResumeGoesOnFromTheFrameAndPhaseItStoppedAtOnAFreshDeadline
   window.SetClock(&TestClock);
   testClockUs = 0;
   ASSERT_EQ(window.Play(&pacer), 1);
-  testClockUs = 606000;
+  testClockUs = 757000;
   Tick();
-  ASSERT_EQ(window.TimerIntervalMs(), 592u);
+  ASSERT_EQ(window.TimerIntervalMs(), 743u);
   window.Pause();
   testClockUs = 60000000;  // a minute locked
   window.Resume();
-  EXPECT_EQ(window.TimerIntervalMs(), 599u) << "the phase's whole interval";
+  EXPECT_EQ(window.TimerIntervalMs(), 750u) << "the phase's whole interval";
   EXPECT_EQ(FrameOnBackBuffer(), 1);
-  testClockUs += 606000;
+  testClockUs += 757000;
   Tick();
   EXPECT_EQ(FrameOnBackBuffer(), 2);
   EXPECT_EQ(window.Phase(), PhaseState::kInhale);
-  EXPECT_EQ(window.TimerIntervalMs(), 592u) << "kept on time from the resume";
+  EXPECT_EQ(window.TimerIntervalMs(), 743u) << "kept on time from the resume";
 }
 
 TEST_F(AnimWndTest, EveryPointIsTheCaption) {

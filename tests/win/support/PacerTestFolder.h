@@ -104,10 +104,10 @@ class PacerTestFolder {
   }
 
   static constexpr uint32_t kFrames = 6;
-
- private:
+  // Every frame's size.
   static constexpr uint32_t kWidth = 8;
   static constexpr uint32_t kHeight = 4;
 
+ private:
   std::string path_;
 };
