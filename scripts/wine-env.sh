@@ -18,8 +18,9 @@ halcyra_default_prefix="$halcyra_root/build/wineprefix"
 [ "$halcyra_dpi" = 96 ] || halcyra_default_prefix+="-${halcyra_dpi}dpi"
 export WINEPREFIX="${HALCYRA_WINEPREFIX:-$halcyra_default_prefix}"
 export WINEDEBUG=-all
-# No Mono or Gecko installers: the program needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installers: the program needs neither. HALCYRA_DLL_OVERRIDES
+# adds a caller's own overrides (a test that refuses a library sets it).
+export WINEDLLOVERRIDES="mscoree,mshtml=${HALCYRA_DLL_OVERRIDES:+;$HALCYRA_DLL_OVERRIDES}"
 export WINEARCH=win64
 
 halcyra_started_xvfb_pid=""
