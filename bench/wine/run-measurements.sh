@@ -11,7 +11,7 @@ bench="$1/bench/wine"
 # One session for both runs, which find it through DISPLAY and WINEPREFIX.
 halcyra_enter_session || exit 1
 pacer_args=()
-[ $# -ge 2 ] && pacer_args=("$(winepath -w "$2" 2>/dev/null || echo "$2")")
+[ $# -ge 2 ] && pacer_args=("$("$halcyra_wine" winepath -w "$2" 2>/dev/null || echo "$2")")
 
 "$here/../../scripts/wine-run.sh" --timeout 300 "$bench/pacer_tick_bench.exe" "${pacer_args[@]}" || exit 1
 "$here/../../scripts/wine-run.sh" --timeout 120 "$bench/breath_length_bench.exe" 4
