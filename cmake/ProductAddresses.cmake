@@ -30,8 +30,12 @@ function(halcyra_check_address name value)
 endfunction()
 
 # Sets, in the caller's scope, the five values the address header is written
-# from: the cache's, with the derived ones filled in, each checked.
+# from: the cache's, with the derived ones filled in, each checked. With
+# ANNOUNCE_PLACEHOLDERS it says in one line when any of them is a placeholder:
+# the tree that builds the program says it, so a build of both trees says it
+# once, and on the error stream, which the build script keeps.
 function(halcyra_resolve_product_addresses)
+  cmake_parse_arguments(arg "ANNOUNCE_PLACEHOLDERS" "" "" ${ARGN})
   set(website_address "${HALCYRA_WEBSITE_ADDRESS}")
   if(website_address STREQUAL "")
     set(website_address "http://${HALCYRA_WEBSITE_HOST}")
@@ -57,11 +61,11 @@ function(halcyra_resolve_product_addresses)
       list(APPEND placeholders "${value}")
     endif()
   endforeach()
-  if(placeholders)
+  if(placeholders AND arg_ANNOUNCE_PLACEHOLDERS)
     list(REMOVE_DUPLICATES placeholders)
     list(JOIN placeholders ", " shown)
-    message(WARNING "The program will carry placeholder web addresses (${shown}). Set HALCYRA_WEBSITE_HOST "
-                    "and HALCYRA_MAKER_ADDRESS for a release.")
+    message(NOTICE "-- The program carries placeholder web addresses (${shown}): set HALCYRA_WEBSITE_HOST "
+                   "and HALCYRA_MAKER_ADDRESS for a release")
   endif()
 
   set(halcyra_website_host "${HALCYRA_WEBSITE_HOST}" PARENT_SCOPE)

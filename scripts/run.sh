@@ -22,5 +22,10 @@ if [ "$own_display" -eq 1 ]; then
   echo "Stop it with: kill $halcyra_started_xvfb_pid; WINEPREFIX=$WINEPREFIX wineserver -k"
 fi
 cd "$root/build/dist"
-wine Halcyra.exe >/dev/null 2>&1 &
+"$halcyra_wine" Halcyra.exe >/dev/null 2>&1 &
 echo "Halcyra started (pid $!) in $WINEPREFIX."
+if [ "$own_display" -eq 0 ]; then
+  # A second copy hands --exit to the running one, as Exit in its tray menu.
+  printf 'Stop it with Exit in its tray menu, or with: WINEPREFIX=%q WINEDEBUG=-all %q %q --exit\n' \
+    "$WINEPREFIX" "$halcyra_wine" "$root/build/dist/Halcyra.exe"
+fi

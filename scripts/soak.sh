@@ -20,5 +20,5 @@ halcyra_start_wine_session
 
 started=$(date +%s)
 HALCYRA_SOAK_CYCLES="$cycles" HALCYRA_SOAK_RESTARTS="$restarts" \
-  timeout --kill-after=5 7200 wine "$root/build/win/tests/win/app/soak_tests.exe"
+  timeout --kill-after=5 7200 "$halcyra_wine" "$root/build/win/tests/win/app/soak_tests.exe"
 echo "soak finished in $(( $(date +%s) - started )) s"

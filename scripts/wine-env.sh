@@ -18,9 +18,26 @@ halcyra_default_prefix="$halcyra_root/build/wineprefix"
 [ "$halcyra_dpi" = 96 ] || halcyra_default_prefix+="-${halcyra_dpi}dpi"
 export WINEPREFIX="${HALCYRA_WINEPREFIX:-$halcyra_default_prefix}"
 export WINEDEBUG=-all
-# No Mono or Gecko installers: the program needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installers: the program needs neither. HALCYRA_DLL_OVERRIDES
+# adds a caller's own overrides (a test that refuses a library sets it).
+export WINEDLLOVERRIDES="mscoree,mshtml=${HALCYRA_DLL_OVERRIDES:+;$HALCYRA_DLL_OVERRIDES}"
 export WINEARCH=win64
+
+# The Wine every script and test runner starts its Windows programs with
+# (wineboot and winepath included): Wine's 64-bit loader itself where the
+# package ships it, as Debian's does in /usr/lib/wine/wine64, else the `wine`
+# command. Debian's `wine` is a wrapper that, finding no 32-bit Wine, prints a
+# notice about it over the program's own output whenever WINEDEBUG lets it.
+# HALCYRA_WINE names another.
+if [ -n "${HALCYRA_WINE:-}" ]; then
+  halcyra_wine="$HALCYRA_WINE"
+elif [ -x /usr/lib/wine/wine64 ]; then
+  halcyra_wine=/usr/lib/wine/wine64
+  # As the wrapper does: the loader that Wine starts its further processes with.
+  export WINELOADER="${WINELOADER:-$halcyra_wine}"
+else
+  halcyra_wine=wine
+fi
 
 halcyra_started_xvfb_pid=""
 
@@ -28,17 +45,17 @@ halcyra_started_xvfb_pid=""
 halcyra_ensure_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
-    timeout 180 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
+    timeout 180 "$halcyra_wine" wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
     timeout 60 wineserver -w || true
   fi
   if [ "$halcyra_dpi" != 96 ] && [ ! -f "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi" ]; then
-    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$halcyra_dpi" /f \
+    timeout 60 "$halcyra_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$halcyra_dpi" /f \
       >/dev/null 2>&1 || { echo "could not set $halcyra_dpi DPI" >&2; return 1; }
     timeout 60 wineserver -w || true
     touch "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi"
   fi
   if [ "$halcyra_unmanaged" = 1 ] && [ ! -f "$WINEPREFIX/.halcyra-unmanaged" ]; then
-    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+    timeout 60 "$halcyra_wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
       { echo "could not set unmanaged windows" >&2; return 1; }
     timeout 60 wineserver -w || true
     touch "$WINEPREFIX/.halcyra-unmanaged"
@@ -84,7 +101,7 @@ halcyra_start_wine_session() {
   # A server that is already running for this prefix refuses a second one
   # and serves the session itself.
   wineserver -p 2>/dev/null || true
-  timeout 120 wine cmd /c exit >/dev/null 2>&1 </dev/null
+  timeout 120 "$halcyra_wine" cmd /c exit >/dev/null 2>&1 </dev/null
 }
 
 # Readies the prefix and the display for a script's Wine runs. With no

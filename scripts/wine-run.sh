@@ -20,12 +20,12 @@ halcyra_enter_session || exit 1
 # stays on its own.
 if [ -n "${HALCYRA_DISPLAY_DEPTH:-}" ]; then
   halcyra_start_xvfb "$HALCYRA_DISPLAY_DEPTH" || exit 1
-  DISPLAY="$halcyra_xvfb_display" timeout --kill-after=5 "$limit" wine "$@"
+  DISPLAY="$halcyra_xvfb_display" timeout --kill-after=5 "$limit" "$halcyra_wine" "$@"
   status=$?
   kill "$halcyra_xvfb_pid" 2>/dev/null || true
   wait "$halcyra_xvfb_pid" 2>/dev/null || true
 else
-  timeout --kill-after=5 "$limit" wine "$@"
+  timeout --kill-after=5 "$limit" "$halcyra_wine" "$@"
   status=$?
 fi
 [ "$status" -eq 124 ] && echo "timed out after ${limit}s: $*" >&2

@@ -62,7 +62,7 @@ for pacer in "${pacers[@]}"; do
   for scale in 1.0 5.0; do
     out="$(mktemp)"
     "$root/scripts/wine-run.sh" --timeout $((seconds + 60)) "$bench/pacer_run_bench.exe" \
-      "$(winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" >"$out" 2>&1 &
+      "$("$halcyra_wine" winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" >"$out" 2>&1 &
     runner=$!
     # The same window as the program's own: from 3 s after its start.
     sleep 3.5
@@ -83,7 +83,7 @@ for pacer in "${pacers[@]}"; do
       "$(awk -v k="$working_kb" 'BEGIN { printf "%.1f", k / 1024 }') |"
     # The same pictures presented bare, as often as the pacer ticked.
     "$root/scripts/wine-run.sh" --timeout $((seconds + 120)) "$bench/bare_present_bench.exe" \
-      "$(winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" "$ticks" >"$out" 2>&1
+      "$("$halcyra_wine" winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" "$ticks" >"$out" 2>&1
     read -r window bare_ms < <(awk '/^window/ { print $2 "x" $4, $11 }' "$out")
     if [ -z "${bare_ms:-}" ]; then
       bare_rows+=("| $pacer | $scale | $tick_ms | the bare run failed: $(tr '\n' ' ' <"$out") |")
@@ -105,8 +105,8 @@ printf '%s\n' "${bare_rows[@]}"
 install="$(mktemp -d)"
 cp -r "$dist/." "$install/"
 cp "$bench/minimal_layered.exe" "$install/"
-program="$(winepath -w "$install/Halcyra.exe")"
-minimal="$(winepath -w "$install/minimal_layered.exe")"
+program="$("$halcyra_wine" winepath -w "$install/Halcyra.exe")"
+minimal="$("$halcyra_wine" winepath -w "$install/minimal_layered.exe")"
 echo
 for round in 1 2 3; do
   echo "round $round, Halcyra.exe: $("$root/scripts/wine-run.sh" --timeout 300 "$bench/startup_bench.exe" "$program" HalcyraAnimWndCls 5)"

@@ -18,7 +18,7 @@ bench="$1/bench/wine"
 shift
 # One session for every run, which find it through DISPLAY and WINEPREFIX.
 halcyra_enter_session || exit 1
-windows_path() { winepath -w "$1" 2>/dev/null || echo "$1"; }
+windows_path() { "$halcyra_wine" winepath -w "$1" 2>/dev/null || echo "$1"; }
 
 # Six windows at once, the longest breath 15 s: three breaths' time and more.
 measure_breath() {

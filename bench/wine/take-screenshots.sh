@@ -30,10 +30,10 @@ export HALCYRA_WINEPREFIX="$root/build/wineprefix-screenshots-${dpi}dpi"
 source "$root/scripts/wine-env.sh"
 halcyra_enter_session || exit 1
 x11_key='HKCU\Software\Wine\X11 Driver'
-timeout 60 wine reg add "$x11_key" /v Managed /d N /f >/dev/null 2>&1
-timeout 60 wine reg add "$x11_key" /v Decorated /d N /f >/dev/null 2>&1
+timeout 60 "$halcyra_wine" reg add "$x11_key" /v Managed /d N /f >/dev/null 2>&1
+timeout 60 "$halcyra_wine" reg add "$x11_key" /v Decorated /d N /f >/dev/null 2>&1
 # The greeting is wanted at start-up: it is the first picture.
-timeout 60 wine reg delete 'HKLM\Software\Stillwave\Halcyra 3.0.5' /v DisplayGreeting /f >/dev/null 2>&1
+timeout 60 "$halcyra_wine" reg delete 'HKLM\Software\Stillwave\Halcyra 3.0.5' /v DisplayGreeting /f >/dev/null 2>&1
 
 shooter="$build/bench/wine/screen_shooter.exe"
 install="$(mktemp -d)"
@@ -43,7 +43,7 @@ status=0
 # The whole display: the pacer demo over its stand-in desktop, at the top of
 # its first inhale (12 breaths a minute, 60 % in: the inhale lasts 3 s).
 demo_log="$(mktemp)"
-timeout --kill-after=5 60 wine "$build/bench/wine/pacer_demo.exe" "$(winepath -w "$install/Pacers/teal circle.aad")" \
+timeout --kill-after=5 60 "$halcyra_wine" "$build/bench/wine/pacer_demo.exe" "$("$halcyra_wine" winepath -w "$install/Pacers/teal circle.aad")" \
   12 1.5 >"$demo_log" 2>&1 &
 demo=$!
 for _ in $(seq 1 300); do
@@ -61,7 +61,7 @@ fi
 wait "$demo"
 rm -f "$demo_log"
 
-timeout --kill-after=5 180 wine "$install/Halcyra.exe" >/dev/null 2>&1 &
+timeout --kill-after=5 180 "$halcyra_wine" "$install/Halcyra.exe" >/dev/null 2>&1 &
 program=$!
 
 # photograph FILE LEFT TOP WIDTH HEIGHT
@@ -74,20 +74,20 @@ shoot() {
   local file="$1"
   shift
   local rect
-  if ! rect="$(timeout 30 wine "$shooter" "$@" | tr -d '\r')"; then
+  if ! rect="$(timeout 30 "$halcyra_wine" "$shooter" "$@" | tr -d '\r')"; then
     echo "no window to photograph for $file" >&2
     status=1
     return
   fi
   photograph "$output/$file" $rect
-  timeout 30 wine "$shooter" close "${@: -1}" >/dev/null || status=1
+  timeout 30 "$halcyra_wine" "$shooter" close "${@: -1}" >/dev/null || status=1
 }
 
 shoot panels/greeting.png wait "Welcome to Halcyra anxiety rescue"
 timeout 20 import -window root -display "$DISPLAY" "$output/startup-pacer.png" || status=1
-if rect="$(timeout 30 wine "$shooter" menu | tr -d '\r')"; then
+if rect="$(timeout 30 "$halcyra_wine" "$shooter" menu | tr -d '\r')"; then
   photograph "$output/tray-menu.png" $rect
-  timeout 30 wine "$shooter" close-menu >/dev/null || status=1
+  timeout 30 "$halcyra_wine" "$shooter" close-menu >/dev/null || status=1
 else
   echo "the tray menu did not open" >&2
   status=1
@@ -101,7 +101,7 @@ shoot panels/change-shape.png open 32771 "Change Shape"
 shoot panels/about.png open 57664 "About Halcyra"
 shoot panels/color-setting.png open 32812 "Color Setting"
 
-timeout 30 wine "$shooter" exit >/dev/null 2>&1 || status=1
+timeout 30 "$halcyra_wine" "$shooter" exit >/dev/null 2>&1 || status=1
 wait "$program"
 rm -rf "$install"
 [ "$status" -eq 0 ] && echo "wrote the screenshots into $output"

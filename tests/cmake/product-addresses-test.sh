@@ -25,11 +25,17 @@ has "website_address=http://www.calm.test"
 has "download_address=https://files.calm.test:8443"
 has "support_host=help.calm.test"
 
-resolve -DHALCYRA_WEBSITE_HOST=www.calm.test -DHALCYRA_MAKER_ADDRESS=www.maker.test
+resolve -Dannounce=ON -DHALCYRA_WEBSITE_HOST=www.calm.test -DHALCYRA_MAKER_ADDRESS=www.maker.test
 printf '%s\n' "$out" | grep -q placeholder && fail "real hosts were called placeholders: $out"
-resolve
+resolve -Dannounce=ON
 has "placeholder web addresses"
 has "www.halcyra.example"
+# Said in one line, not as a warning with its call stack.
+[ "$(printf '%s\n' "$out" | grep -c placeholder)" -eq 1 ] || fail "placeholders said more than once: $out"
+printf '%s\n' "$out" | grep -q "Warning" && fail "placeholders said as a warning: $out"
+# The other tree of a build says nothing of them.
+resolve
+printf '%s\n' "$out" | grep -q placeholder && fail "placeholders said where the program is not built: $out"
 
 for bad in "-DHALCYRA_WEBSITE_HOST=calm&co.test" "-DHALCYRA_WEBSITE_HOST=calm.test#x" \
   "-DHALCYRA_WEBSITE_HOST=100%.test" "-DHALCYRA_WEBSITE_HOST=calm test" "-DHALCYRA_WEBSITE_HOST=" \

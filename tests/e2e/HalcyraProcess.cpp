@@ -1,5 +1,7 @@
 #include "HalcyraProcess.h"
 
+#include <utility>
+
 #include "PrivateInstall.h"
 #include "ProgramVocabulary.h"
 
@@ -16,18 +18,22 @@ std::string HalcyraProcess::ProgramFolder() { return FolderOf(ProgramPath()); }
 
 std::string HalcyraProcess::ProgramFile() { return ProgramPath(); }
 
+HalcyraProcess::HalcyraProcess() : programFile_(ProgramPath()) {}
+
+HalcyraProcess::HalcyraProcess(std::string programFile) : programFile_(std::move(programFile)) {}
+
 HalcyraProcess::~HalcyraProcess() { Kill(); }
 
 bool HalcyraProcess::Start(const std::string& arguments) {
   if (process_) return false;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  std::string commandLine = "\"" + ProgramPath() + "\"";
+  std::string commandLine = "\"" + programFile_ + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
   // The program's own folder, so that it finds its Pacers folder as installed.
-  const std::string folder = FolderOf(ProgramPath());
+  const std::string folder = FolderOf(programFile_);
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(ProgramPath().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessA(programFile_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &info))
     return false;
   process_.Reset(info.hProcess);

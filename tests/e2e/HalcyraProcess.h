@@ -13,7 +13,9 @@
 // would. Every wait is bounded.
 class HalcyraProcess {
  public:
-  HalcyraProcess() = default;
+  // The program under test, or another copy of it.
+  HalcyraProcess();
+  explicit HalcyraProcess(std::string programFile);
   ~HalcyraProcess();
   HalcyraProcess(const HalcyraProcess&) = delete;
   HalcyraProcess& operator=(const HalcyraProcess&) = delete;
@@ -40,6 +42,7 @@ class HalcyraProcess {
   void Kill();
 
  private:
+  std::string programFile_;
   fw::ScopedHandle process_;
   fw::ScopedHandle mainThread_;
 };

@@ -36,14 +36,18 @@ PrivateInstall::~PrivateInstall() {
   if (!folder_.empty()) DeleteFolder(folder_);
 }
 
-bool PrivateInstall::CopyFrom(const std::string& programPath) {
+bool PrivateInstall::CopyFrom(const std::string& programPath, const std::string& tag,
+                              const std::string& programName) {
   char temp[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, temp) == 0) return false;
   folder_ = std::string(temp) + "halcyra-e2e-" + std::to_string(GetCurrentProcessId());
+  if (!tag.empty()) folder_ += "-" + tag;
+  // Process ids come round again: what an earlier driver left there goes.
+  DeleteFolder(folder_);
   const std::string pacers = folder_ + "\\Pacers";
   if (!CreateDirectoryA(folder_.c_str(), nullptr) || !CreateDirectoryA(pacers.c_str(), nullptr)) return false;
 
-  programPath_ = folder_ + "\\Halcyra.exe";
+  programPath_ = folder_ + "\\" + programName;
   if (!CopyFileA(programPath.c_str(), programPath_.c_str(), TRUE)) return false;
   const std::string sourcePacers = FolderOf(programPath) + "\\Pacers";
   // Without a pacer the program starts none, and every test of the pacer

@@ -15,9 +15,13 @@ class PrivateInstall {
   PrivateInstall& operator=(const PrivateInstall&) = delete;
 
   // Copies the program at programPath and its Pacers folder; false when any
-  // file could not be copied or the folder holds no pacer.
-  [[nodiscard]] bool CopyFrom(const std::string& programPath);
+  // file could not be copied or the folder holds no pacer. A tag gives the
+  // copy a folder apart from the driver's usual one, and the program file
+  // may take another name there.
+  [[nodiscard]] bool CopyFrom(const std::string& programPath, const std::string& tag = {},
+                              const std::string& programName = "Halcyra.exe");
   const std::string& ProgramPath() const { return programPath_; }
+  const std::string& Folder() const { return folder_; }
 
  private:
   std::string folder_;

@@ -9,11 +9,9 @@
 // The libraries a program file names for the loader, read from its bytes as
 // they lie on disk (portable: it needs nothing of the platform's loader).
 struct ImportTable {
-  // The names in the import directory, as written there.
+  // The names in the import directory, as written there: the libraries the
+  // loader maps with the program, before its own code runs.
   std::vector<std::string> libraries;
-  // Whether the file has a delay-load import directory, whose libraries the
-  // program would load by name when first called.
-  bool delayLoads = false;
 };
 
 namespace import_table_detail {
@@ -25,7 +23,6 @@ constexpr uint32_t kImportDescriptorSize = 20;
 constexpr uint16_t kOptionalHeader32 = 0x10B;
 constexpr uint16_t kOptionalHeader64 = 0x20B;
 constexpr uint32_t kImportDirectory = 1;
-constexpr uint32_t kDelayImportDirectory = 13;
 
 class Reader {
  public:
@@ -107,10 +104,8 @@ inline std::optional<ImportTable> ReadImportTable(const std::vector<unsigned cha
   }
 
   ImportTable table;
-  const auto delayRva = directory(kDelayImportDirectory);
   const auto importRva = directory(kImportDirectory);
-  if (!delayRva || !importRva) return std::nullopt;
-  table.delayLoads = *delayRva != 0;
+  if (!importRva) return std::nullopt;
   if (*importRva == 0) return table;
   const auto descriptors = FileOffsetOf(sections, *importRva);
   if (!descriptors) return std::nullopt;

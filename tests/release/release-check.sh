@@ -26,7 +26,7 @@ fail() {
   exit 1
 }
 step() { echo "-- $*"; }
-wine_bounded() { timeout --kill-after=5 60 wine "$@" </dev/null; }
+wine_bounded() { timeout --kill-after=5 60 "$halcyra_wine" "$@" </dev/null; }
 reg_has() { wine_bounded reg query "$1" /v "$2" >/dev/null 2>&1; }
 reg_forget() { wine_bounded reg delete "$@" /f >/dev/null 2>&1 || true; }
 # Waits, bounded, for a started program's process to end.
@@ -127,7 +127,7 @@ done
 step "starting from the shortcut's target"
 target="$(wine_bounded "$probe" shortcut-target "$shortcut_win" | tr -d '\r')"
 [ "$target" = "$program_files_win\\Halcyra.exe" ] || fail "the shortcut leads to '$target'"
-(cd / && exec wine "$target" </dev/null >/dev/null 2>&1) &
+(cd / && exec "$halcyra_wine" "$target" </dev/null >/dev/null 2>&1) &
 program=$!
 wine_bounded "$probe" playing 30 || fail "the installed program does not play"
 
@@ -170,7 +170,7 @@ step "running the portable zip"
 unpacked="$work/unpacked anywhere/Halcyra"
 mkdir -p "$unpacked"
 unzip -q "$archive" -d "$unpacked"
-(cd / && exec wine "$unpacked/Halcyra.exe" </dev/null >/dev/null 2>&1) &
+(cd / && exec "$halcyra_wine" "$unpacked/Halcyra.exe" </dev/null >/dev/null 2>&1) &
 program=$!
 wine_bounded "$probe" playing 30 || fail "the unpacked program does not play"
 wine_bounded "$probe" exit 20 || fail "the unpacked program did not exit"

@@ -24,11 +24,13 @@ mkdir -p "$root/scripts" "$root/build/dist" "$sandbox/bin"
 cp "$source_root/scripts/run.sh" "$source_root/scripts/wine-env.sh" "$root/scripts/"
 for step in setup.sh build.sh; do printf '#!/bin/sh\n' >"$root/scripts/$step"; done
 # Each Wine command notes its prefix and arguments; wineboot makes the prefix.
+# The scripts' Wine is the recorder, through the variable that names it.
 log="$sandbox/wine.log"
 for command in wine wineserver; do
   printf '#!/bin/sh\necho "%s $WINEPREFIX $*" >>"%s"\n' "$command" "$log" >"$sandbox/bin/$command"
 done
-printf '#!/bin/sh\nmkdir -p "$WINEPREFIX" && touch "$WINEPREFIX/system.reg"\n' >"$sandbox/bin/wineboot"
+printf '[ "$1" = wineboot ] && mkdir -p "$WINEPREFIX" && touch "$WINEPREFIX/system.reg"\nexit 0\n' \
+  >>"$sandbox/bin/wine"
 chmod +x "$root/scripts/"*.sh "$sandbox/bin/"*
 
 # Runs run.sh as a user does, with none of the settings the tests' own runs
@@ -36,7 +38,7 @@ chmod +x "$root/scripts/"*.sh "$sandbox/bin/"*
 run() {
   rm -f "$log"
   local user=(env -u DISPLAY -u HALCYRA_NO_WINDOW_MANAGER -u HALCYRA_WINEPREFIX -u HALCYRA_DPI
-    PATH="$sandbox/bin:$PATH")
+    PATH="$sandbox/bin:$PATH" HALCYRA_WINE="$sandbox/bin/wine")
   [ -n "$1" ] && user+=(DISPLAY="$1")
   out="$("${user[@]}" bash "$root/scripts/run.sh" 2>&1)"
   # The program starts in the background; its recorder may write late.
@@ -59,4 +61,25 @@ run ":4711"
 grep -qx "wine $root/build/wineprefix Halcyra.exe" "$log" ||
   fail "on the user's display the program started elsewhere: $(cat "$log")"
 ! grep -q "Managed" "$log" || fail "the user's prefix was made unmanaged: $(cat "$log")"
+# How to stop it, as a command that reaches the copy in that prefix.
+grep -qF "WINEPREFIX=$root/build/wineprefix WINEDEBUG=-all $sandbox/bin/wine $root/build/dist/Halcyra.exe --exit" \
+  <<<"$out" || fail "on the user's display run.sh does not say how to stop the program: $out"
 echo "run.sh chooses its prefix by its display"
+
+# Wine's own loader where the package has it, so that no notice of the
+# wrapper's comes before the program's output; and every Wine program of
+# the scripts and test runners goes through that choice.
+chosen="$(env -u HALCYRA_WINE bash -c "source '$source_root/scripts/wine-env.sh'; echo \"\$halcyra_wine\"")"
+expected=wine
+[ -x /usr/lib/wine/wine64 ] && expected=/usr/lib/wine/wine64
+[ "$chosen" = "$expected" ] || fail "the scripts run Wine as '$chosen', not '$expected'"
+by_name=""
+for script in "$source_root"/scripts/*.sh "$source_root"/tests/release/*.sh "$source_root"/bench/*/*.sh; do
+  # setup.sh names the packages.
+  [ "$(basename "$script")" = setup.sh ] && continue
+  calls="$(sed -e '/^[[:space:]]*#/d' -e 's/"\$halcyra_wine" [a-z]*//g' "$script" |
+    grep -nE '(^|[^[:alnum:]_/="-])(wine|winepath|wineboot)([[:space:]]|$)' || true)"
+  [ -z "$calls" ] || by_name+=" ${script#"$source_root"/}: $calls"
+done
+[ -z "$by_name" ] || fail "Wine called by name, not through halcyra_wine: $by_name"
+echo "the scripts run Wine's own loader"
