@@ -25,6 +25,9 @@ class CMainFrame : public fw::CFrameWnd {
   void RemoveTrayIcon();
   // Where what a second copy sends goes; without one it is not taken.
   void ReceiveCopyDataWith(const CCopyDataListener& listener) { copyDataListener_ = &listener; }
+  // What a double-click on the tray icon does: an open Options panel comes
+  // forward, or else one opens.
+  void FocusOrOpenOptions();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -34,7 +37,6 @@ class CMainFrame : public fw::CFrameWnd {
   // mouseMessage is what happened over the icon; the icon id is not needed.
   LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
   void ShowTrayMenu();
-  void FocusOrOpenOptions();
 
   LRESULT OnTaskbarCreated();
   LRESULT OnSessionChange(WPARAM event);
