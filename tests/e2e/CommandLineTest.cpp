@@ -424,10 +424,13 @@ class TwoCopiesTest : public CommandLineStartTest {
     CommandLineStartTest::TearDown();
   }
 
-  // Starts the two copies one right after the other and waits for one of
-  // them to end; false when neither ended in time.
+  // Starts the two copies at one moment, so that both reach the
+  // single-instance test together, and waits for one of them to end; false
+  // when neither ended in time.
   bool StartTogether(const std::string& firstArguments, const std::string& secondArguments) {
-    if (!first_.Start(firstArguments) || !second_.Start(secondArguments)) return false;
+    if (!first_.StartHeld(firstArguments) || !second_.StartHeld(secondArguments)) return false;
+    first_.Resume();
+    second_.Resume();
     return WaitUntil([this] { return !first_.IsRunning() || !second_.IsRunning(); }, kStartTimeoutMs);
   }
 
