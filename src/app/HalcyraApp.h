@@ -114,8 +114,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool CreateMainFrame();
 
   // The command line (HalcyraAppCommandLine.cpp). Carries out a checked
-  // request as the matching dialogs' OK would, whole; nothing but Exit while
-  // a dialog is open whose own OK or Cancel would overwrite the change.
+  // request as the matching dialogs' OK would, whole; nothing while a dialog
+  // is open whose own OK or Cancel would overwrite the change, unless the
+  // request ends the program, and with it that dialog.
   [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
   // The platform's component libraries; false, after an error box, when they
   // cannot be started.
