@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "AppPaths.h"
-#include "AppTitles.h"
+#include "CommandIds.h"
 #include "EnginePlatform.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
@@ -11,6 +11,9 @@
 namespace {
 constexpr char kComponentLibrariesFailed[] =
     "Halcyra could not start because the system's component libraries could not be initialised.";
+// Not the main frame's title: a second copy would take the box for a running
+// copy.
+constexpr char kErrorCaption[] = "Halcyra";
 }  // namespace
 
 CHalcyraApp::CHalcyraApp() = default;
@@ -19,22 +22,22 @@ CHalcyraApp::~CHalcyraApp() = default;
 
 bool CHalcyraApp::InitInstance() {
   if (!TakeCommandLine()) return false;
-  if (AnotherCopyIsRunning()) return false;
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
   if (!StartupRequestNamesAKnownPacer()) return false;
   userPacersFolder = UserPacerSettingsFolder();
-  if (!StartComponentLibraries()) {
-    MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
-    return false;
-  }
+  if (!StartComponentLibraries()) return false;
   if (!CreateMainFrame()) return false;
   LoadSettings();
   ShowColorSetting(false);
   ShowTrayIconAndStartPacer();
+  // Behind what start-up queued so far: an Exit posted by the colour warning
+  // closes the frame first, and the request goes with it; a frame already
+  // closed takes none.
+  if (startupRequest_ && MainWnd() != nullptr)
+    PostMessageA(MainWnd()->GetSafeHwnd(), WM_COMMAND, command::kRunStartupRequest, 0);
   GreetAtStartup();
-  RunStartupRequest();
   return true;
 }
 
@@ -50,11 +53,6 @@ void CHalcyraApp::ShowTrayIconAndStartPacer() {
   FindStartupPacer();
 }
 
-bool CHalcyraApp::AnotherCopyIsRunning() {
-  // No class name: any top-level window with this title counts, hidden ones too.
-  return FindWindowA(nullptr, kMainFrameTitle) != nullptr;
-}
-
 void CHalcyraApp::DerivePaths() {
   const std::string moduleFile = engine_platform::ProgramFileName();
   // Without its own path the program has no folder of its own to read from
@@ -65,7 +63,11 @@ void CHalcyraApp::DerivePaths() {
   pacersFolder = std::move(paths.pacersFolder);
 }
 
-bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
+bool CHalcyraApp::StartComponentLibraries() {
+  if (ole_.Begin()) return true;
+  MessageBoxA(nullptr, kComponentLibrariesFailed, kErrorCaption, MB_OK | MB_ICONERROR);
+  return false;
+}
 
 bool CHalcyraApp::CreateMainFrame() {
   mainFrame_ = std::make_unique<CMainFrame>(*this);

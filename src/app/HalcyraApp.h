@@ -5,10 +5,12 @@
 #include <string>
 
 #include "Appearance.h"
+#include "BlockingDialogs.h"
 #include "CommandLine.h"
 #include "CommandLineReceiver.h"
 #include "CommandLineRecord.h"
 #include "DesktopSight.h"
+#include "InstanceLock.h"
 #include "OleSession.h"
 #include "PacerController.h"
 #include "SettingsFormat.h"
@@ -114,10 +116,13 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool CreateMainFrame();
 
   // The command line (HalcyraAppCommandLine.cpp). Carries out a checked
-  // request as the matching dialogs' OK would, whole; nothing while a modal
-  // window of the program is open, whose own OK or Cancel would overwrite
-  // the change.
+  // request as the matching dialogs' OK would, whole; nothing while a dialog
+  // is open whose own OK or Cancel would overwrite the change, unless the
+  // request ends the program, and with it that dialog.
   [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
+  // The platform's component libraries; false, after an error box, when they
+  // cannot be started.
+  [[nodiscard]] bool StartComponentLibraries();
 
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
@@ -158,26 +163,34 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void OnDesktopSeen() override;
 
   // Start-up steps, in the order InitInstance runs them.
-  static bool AnotherCopyIsRunning();
   void DerivePaths();
-  [[nodiscard]] bool StartComponentLibraries();
   // The current rate, pattern and appearance, as the pacer window is handed them.
   [[nodiscard]] PacerState CurrentPacerState() const;
-  // Start-up's share of the command line. False when the arguments were
-  // answered here (help, the version, bad ones, a running copy took them,
-  // Exit with no copy running); the exit code then says how.
+  // Start-up's share of the command line and the single-instance test.
+  // False when the start ends here (help, the version, bad arguments,
+  // another copy runs and was handed the request, Exit with no copy
+  // running); the exit code then says how.
   [[nodiscard]] bool TakeCommandLine();
+  // Hands the request to the running copy and takes its answer as this
+  // copy's exit code.
+  void ForwardToRunningCopy(const std::vector<std::string>& arguments, const command_line::Request& request);
+  // Prints what the answer needs said and sets the exit code it stands for.
+  void Report(std::optional<command_line::Answer> answer, const command_line::Request& request);
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
   // The pacer of Change Shape's row of that name in the Pacers folder.
   [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
-  // Once start-up is done, the arguments it was started with.
+  // The arguments the program was started with, once the pacer plays
+  // (command kRunStartupRequest); once only.
   void RunStartupRequest();
 
   COleSession ole_;
   std::unique_ptr<CMainFrame> mainFrame_;
   CCommandLineReceiver commandLineReceiver_{*this};
   std::optional<command_line::Request> startupRequest_;
+  // Held by the flows of the dialogs that refuse a request while open.
+  command_line::CBlockingDialogs blockingDialogs_;
+  CInstanceLock instanceLock_;
 };
 
 // The one application object of the process.

@@ -13,6 +13,7 @@ void CHalcyraApp::ChangeAppearance() {
   const int keptScaleY = scaleY;
   const bool keptMaintainAspect = maintainAspect;
   {
+    const command_line::CBlockingDialog blocking(blockingDialogs_);
     CChangeAppearanceDlg dialog;
     dialog.SetOpacityTenths(opacity);
     dialog.SetScaleXPercent(scaleX);

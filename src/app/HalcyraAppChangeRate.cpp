@@ -11,6 +11,7 @@ void CHalcyraApp::ChangeRate() {
   }
   const int keptBpm = bpm;
   {
+    const command_line::CBlockingDialog blocking(blockingDialogs_);
     CChangeRateDlg dialog;
     dialog.SetRateHundredths(bpm);
     // Preview's command reads the rate being tried through this while the

@@ -1,11 +1,12 @@
 // The command line: what a start with arguments does, and how the running
 // copy carries out a second copy's request.
-#include <string_view>
-
+#include "AppPaths.h"
 #include "CommandIds.h"
 #include "ConsoleOutput.h"
+#include "EnginePlatform.h"
 #include "HalcyraApp.h"
 #include "MainFrame.h"
+#include "OtherCopy.h"
 #include "ProductVersion.h"
 #include "ProgramArguments.h"
 #include "RunningCopy.h"
@@ -18,63 +19,71 @@ using command_line::Answer;
 // What --version prints.
 constexpr char kVersionText[] = "Halcyra " HALCYRA_VERSION_TEXT "\n";
 
-// The class of every dialog box, message boxes among them.
-constexpr char kDialogClass[] = "#32770";
-
-// Any modal window of the program: its dialogs and panels and its message
-// boxes all belong to the user-interface thread and to the dialog class.
-bool AModalWindowIsOpen() {
-  bool found = false;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM context) -> BOOL {
-        char className[sizeof kDialogClass + 1] = {};
-        GetClassNameA(window, className, sizeof className);
-        if (std::string_view(className) != kDialogClass) return TRUE;
-        *reinterpret_cast<bool*>(context) = true;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
+// The names a shape is chosen by in the pacers folder.
+std::vector<std::string> PacerNamesIn(const std::string& pacersFolder) {
+  return command_line::PacerNames(thumbnail::ThumbnailPaths(pacersFolder));
 }
 
 }  // namespace
 
 bool CHalcyraApp::TakeCommandLine() {
   const std::vector<std::string> arguments = ProgramArguments();
-  if (arguments.empty()) return true;
-  const command_line::Parsed parsed = command_line::Parse(arguments);
-  if (!parsed.request) {
-    CConsoleOutput().WriteError(command_line::BadArgumentsText(parsed.error));
-    SetExitCode(command_line::kExitBadArguments);
-    return false;
+  std::optional<command_line::Request> request;
+  if (!arguments.empty()) {
+    const command_line::Parsed parsed = command_line::Parse(arguments);
+    if (!parsed.request) {
+      CConsoleOutput().WriteError(command_line::RefusalText(parsed));
+      SetExitCode(command_line::kExitBadArguments);
+      return false;
+    }
+    if (parsed.request->showHelp) {
+      CConsoleOutput().Write(command_line::UsageText());
+      return false;
+    }
+    if (parsed.request->showVersion) {
+      CConsoleOutput().Write(kVersionText);
+      return false;
+    }
+    request = parsed.request;
   }
-  const command_line::Request& request = *parsed.request;
-  if (request.showHelp) {
-    CConsoleOutput().Write(command_line::UsageText());
-    return false;
+  switch (command_line::OutcomeOf(running_copy::Meet(instanceLock_), request)) {
+    case command_line::StartOutcome::kRun:
+      startupRequest_ = request;
+      return true;
+    case command_line::StartOutcome::kForward:
+      ForwardToRunningCopy(arguments, *request);
+      return false;
+    case command_line::StartOutcome::kEndUnanswered:
+      Report(std::nullopt, *request);
+      return false;
+    case command_line::StartOutcome::kEndSilently:
+      return false;
   }
-  if (request.showVersion) {
-    CConsoleOutput().Write(kVersionText);
-    return false;
-  }
-  if (const HWND runningFrame = running_copy::FindMainFrame()) {
-    const std::optional<Answer> answer = running_copy::Send(runningFrame, arguments);
-    const std::string text = command_line::AnswerText(answer, request);
-    if (!text.empty()) CConsoleOutput().WriteError(text);
-    SetExitCode(command_line::ExitStatusFor(answer));
-    return false;
-  }
-  // Nothing runs that could be ended, and nothing is started to end it.
-  if (request.exitProgram) return false;
-  startupRequest_ = request;
-  return true;
+  return false;
+}
+
+void CHalcyraApp::ForwardToRunningCopy(const std::vector<std::string>& arguments,
+                                       const command_line::Request& request) {
+  Report(running_copy::Send(running_copy::FindMainFrame(), arguments), request);
+}
+
+void CHalcyraApp::Report(std::optional<Answer> answer, const command_line::Request& request) {
+  // This copy's own pacers, which are the running copy's when both are the
+  // one installed program.
+  const std::vector<std::string> pacerNames =
+      answer == Answer::kUnknownShape
+          ? PacerNamesIn(DeriveAppPaths(engine_platform::ProgramFileName()).pacersFolder)
+          : std::vector<std::string>();
+  const std::string text = command_line::AnswerText(answer, request, pacerNames);
+  if (!text.empty()) CConsoleOutput().WriteError(text);
+  SetExitCode(command_line::ExitStatusFor(answer));
 }
 
 bool CHalcyraApp::StartupRequestNamesAKnownPacer() {
   if (!startupRequest_ || !startupRequest_->shapeName) return true;
   if (PacerNamed(*startupRequest_->shapeName)) return true;
-  CConsoleOutput().WriteError(command_line::AnswerText(Answer::kUnknownShape, *startupRequest_));
+  CConsoleOutput().WriteError(
+      command_line::AnswerText(Answer::kUnknownShape, *startupRequest_, PacerNamesIn(pacersFolder)));
   SetExitCode(command_line::kExitBadArguments);
   return false;
 }
@@ -84,13 +93,16 @@ std::optional<thumbnail::PacerChoice> CHalcyraApp::PacerNamed(const std::string&
 }
 
 void CHalcyraApp::RunStartupRequest() {
-  if (startupRequest_) static_cast<void>(RunCommandLine(*startupRequest_));
+  std::optional<command_line::Request> request = std::move(startupRequest_);
   startupRequest_.reset();
+  if (request) static_cast<void>(RunCommandLine(*request));
 }
 
 Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
-  // The dialog's own OK or Cancel would overwrite the change.
-  if (AModalWindowIsOpen()) return Answer::kDialogOpen;
+  // The dialog's own OK or Cancel would overwrite the change. Exit ends the
+  // program under it, as the tray menu's Exit does, and the dialog's OK or
+  // Cancel never comes.
+  if (blockingDialogs_.AnyOpen() && !request.exitProgram) return Answer::kDialogOpen;
   std::optional<thumbnail::PacerChoice> chosen;
   if (request.shapeName) {
     chosen = PacerNamed(*request.shapeName);
@@ -113,16 +125,14 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     AcceptAppearance(command_line::AppearanceAfterOk({opacity, scaleX, scaleY, maintainAspect}, request));
     ApplyAppearance(opacity, scaleX, scaleY);
   }
-  if (request.exitProgram && MainWnd() != nullptr) {
-    // Posted, as the colour warning posts it: the answer goes back first.
-    PostMessageA(MainWnd()->GetSafeHwnd(), WM_COMMAND, command::kExitProgram, 0);
-  }
-  if (request.openOptions || request.openAbout) {
-    // The caller has its answer before the panel's modal loop runs, and a
-    // second request meanwhile finds the panel open.
-    ReplyMessage(static_cast<LRESULT>(Answer::kApplied));
-    if (request.openOptions) ShowOptions();
-    if (request.openAbout) ShowAbout();
-  }
+  if (MainWnd() == nullptr) return Answer::kApplied;
+  const HWND frame = MainWnd()->GetSafeHwnd();
+  // Posted, as the colour warning posts Exit and the tray's double-click the
+  // panel: the answer goes back before the program ends or a panel's modal
+  // loop runs.
+  if (request.exitProgram) PostMessageA(frame, WM_COMMAND, command::kExitProgram, 0);
+  // An open panel comes forward instead of a second one.
+  if (request.openOptions) mainFrame_->FocusOrOpenOptions();
+  if (request.openAbout) PostMessageA(frame, WM_COMMAND, command::kAbout, 0);
   return Answer::kApplied;
 }

@@ -70,6 +70,9 @@ bool CHalcyraApp::OnCommand(UINT id) {
     case command::kRemoveTrayIcon:
       RemoveTrayIcon();
       return true;
+    case command::kRunStartupRequest:
+      RunStartupRequest();
+      return true;
     default:
       return false;
   }

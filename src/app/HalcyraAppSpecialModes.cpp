@@ -40,6 +40,7 @@ void CHalcyraApp::SpecialModes() {
     return;
   }
   const ModeSet kept = Pattern();
+  const command_line::CBlockingDialog blocking(blockingDialogs_);
   CSpecialModesDlg dialog;
   WritePattern(dialog, kept);
   // The mode commands write their mode into the dialog through this, and
@@ -64,6 +65,7 @@ void CHalcyraApp::YourSpecialMode() {
   LoadModeSet(kYourSpecialModePrefix);
   const ModeSet kept = Pattern();
   {
+    const command_line::CBlockingDialog blocking(blockingDialogs_);
     CYourSpecialModeDlg dialog;
     WritePattern(dialog, kept);
     openYsmDlg = &dialog;

@@ -15,21 +15,6 @@ namespace {
 
 enum class Option { kRate, kMode, kShape, kOpacity, kScale, kOptions, kAbout, kExit, kHelp, kVersion };
 
-struct OptionName {
-  const char* name;
-  Option option;
-  // What the value stands for, in the usage text; none for a switch.
-  const char* valueName;
-};
-
-constexpr OptionName kOptionNames[] = {
-    {"--rate", Option::kRate, "BPM"},       {"--mode", Option::kMode, "MODE"},
-    {"--shape", Option::kShape, "NAME"},    {"--opacity", Option::kOpacity, "PERCENT"},
-    {"--scale", Option::kScale, "PERCENT"}, {"--options", Option::kOptions, nullptr},
-    {"--about", Option::kAbout, nullptr},   {"--exit", Option::kExit, nullptr},
-    {"--help", Option::kHelp, nullptr},     {"--version", Option::kVersion, nullptr},
-};
-
 struct ModeName {
   const char* name;
   Mode mode;
@@ -46,6 +31,9 @@ constexpr ModeName kModeNames[] = {
 constexpr int kRateScale = 100;
 // The opacity is a whole percent on the command line, tenths in memory.
 constexpr int kTenthsPerPercent = 10;
+// Where the usage text's descriptions start, after the two blanks before
+// each option.
+constexpr std::size_t kUsageColumn = 19;
 
 char FoldedLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -101,6 +89,69 @@ std::string ModeNamesText() {
          kModeNames[3].name;
 }
 
+// One option as the user types it: its name, what its value stands for (none
+// for a switch), and what the usage text says of it. A new option is one row
+// here and one case in Take.
+struct OptionSpec {
+  Option option;
+  const char* name;
+  const char* valueName;
+  std::string (*describe)();
+};
+
+constexpr OptionSpec kOptionSpecs[] = {
+    {Option::kRate, "--rate", "BPM",
+     [] { return "breathing rate, " + RateRangeText() + " breaths a minute"; }},
+    {Option::kMode, "--mode", "MODE", [] { return ModeNamesText(); }},
+    {Option::kShape, "--shape", "NAME",
+     [] { return std::string("the pacer of that name, as Change Shape lists it"); }},
+    {Option::kOpacity, "--opacity", "PERCENT",
+     [] { return "opacity of the current pacer, " + OpacityRangeText(); }},
+    {Option::kScale, "--scale", "PERCENT",
+     [] { return "width and height of the current pacer, " + ScaleRangeText(); }},
+    {Option::kOptions, "--options", nullptr, [] { return std::string("open the Options panel"); }},
+    {Option::kAbout, "--about", nullptr, [] { return std::string("open the About box"); }},
+    {Option::kExit, "--exit", nullptr, [] { return std::string("end Halcyra"); }},
+    {Option::kHelp, "--help", nullptr, [] { return std::string("show this text"); }},
+    {Option::kVersion, "--version", nullptr, [] { return std::string("show the version"); }},
+};
+
+// Further spellings of an option: Windows programs are asked for help so too.
+struct OptionAlias {
+  const char* name;
+  Option option;
+};
+
+constexpr OptionAlias kOptionAliases[] = {{"-h", Option::kHelp}, {"/?", Option::kHelp}};
+
+const OptionSpec& SpecOf(Option option) {
+  for (const OptionSpec& spec : kOptionSpecs)
+    if (spec.option == option) return spec;
+  return kOptionSpecs[0];
+}
+
+const OptionSpec* OptionCalled(std::string_view name) {
+  for (const OptionSpec& spec : kOptionSpecs)
+    if (name == spec.name) return &spec;
+  for (const OptionAlias& alias : kOptionAliases)
+    if (name == alias.name) return &SpecOf(alias.option);
+  return nullptr;
+}
+
+// " (also -h or /?)" for an option with further spellings; empty otherwise.
+std::string AliasesText(Option option) {
+  std::vector<const char*> names;
+  for (const OptionAlias& alias : kOptionAliases)
+    if (alias.option == option) names.push_back(alias.name);
+  if (names.empty()) return {};
+  std::string text = " (also ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text + ")";
+}
+
 // The rate in hundredths, as Change Rate's box reads the text, once the text
 // is a plain number from the slowest to the fastest rate.
 std::optional<int> Rate(std::string_view text) {
@@ -120,11 +171,11 @@ std::optional<Mode> ModeNamed(std::string_view text) {
   return std::nullopt;
 }
 
-Parsed Failure(std::string error) { return {std::nullopt, std::move(error)}; }
+Parsed Failure(std::string error) { return {std::nullopt, std::move(error), false}; }
 
 // Takes one option's value into the request; answers what was wrong, or
 // nothing.
-std::optional<std::string> Take(const OptionName& option, std::string_view value, Request& request) {
+std::optional<std::string> Take(const OptionSpec& option, std::string_view value, Request& request) {
   switch (option.option) {
     case Option::kRate:
       request.rateHundredths = Rate(value);
@@ -173,12 +224,6 @@ std::optional<std::string> Take(const OptionName& option, std::string_view value
   return std::nullopt;
 }
 
-const OptionName* OptionCalled(std::string_view name) {
-  for (const OptionName& option : kOptionNames)
-    if (name == option.name) return &option;
-  return nullptr;
-}
-
 // Options that cannot be carried out together.
 std::optional<std::string> Conflict(const Request& request, std::size_t optionCount) {
   if (request.showHelp && optionCount > 1) return std::string("--help stands alone");
@@ -190,16 +235,15 @@ std::optional<std::string> Conflict(const Request& request, std::size_t optionCo
   return std::nullopt;
 }
 
-}  // namespace
-
-Parsed Parse(const std::vector<std::string>& arguments) {
+// The arguments checked one after the other, then together.
+Parsed ParseWhole(const std::vector<std::string>& arguments) {
   Request request;
   std::vector<Option> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const OptionName* option = OptionCalled(arguments[i]);
+    const OptionSpec* option = OptionCalled(arguments[i]);
     if (option == nullptr) return Failure("unknown option " + Quoted(arguments[i]));
     if (std::find(given.begin(), given.end(), option->option) != given.end())
-      return Failure(std::string(option->name) + " is given twice");
+      return Failure(arguments[i] + " is given twice");
     given.push_back(option->option);
     std::string_view value;
     if (option->valueName != nullptr) {
@@ -213,32 +257,37 @@ Parsed Parse(const std::vector<std::string>& arguments) {
   return {request, {}};
 }
 
+}  // namespace
+
+Parsed Parse(const std::vector<std::string>& arguments) {
+  Parsed parsed = ParseWhole(arguments);
+  // Help asked for among other arguments is answered with the usage alone,
+  // whatever else was wrong with them.
+  if (!parsed.request)
+    parsed.showUsage = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
+      const OptionSpec* option = OptionCalled(argument);
+      return option != nullptr && option->option == Option::kHelp;
+    });
+  return parsed;
+}
+
 std::string UsageText() {
-  return "Usage: Halcyra [options]\n"
-         "Changes the running pacer as its dialogs do when OK is pressed; with no\n"
-         "copy running, Halcyra starts and then makes the changes.\n"
-         "\n"
-         "  --rate BPM         breathing rate, " +
-         RateRangeText() +
-         " breaths a minute\n"
-         "  --mode MODE        " +
-         ModeNamesText() +
-         "\n"
-         "  --shape NAME       the pacer of that name, as Change Shape lists it\n"
-         "  --opacity PERCENT  opacity of the current pacer, " +
-         OpacityRangeText() +
-         "\n"
-         "  --scale PERCENT    width and height of the current pacer, " +
-         ScaleRangeText() +
-         "\n"
-         "  --options          open the Options panel\n"
-         "  --about            open the About box\n"
-         "  --exit             end Halcyra\n"
-         "  --help             show this text\n"
-         "  --version          show the version\n"
+  std::string text =
+      "Usage: Halcyra [options]\n"
+      "Changes the running pacer as its dialogs do when OK is pressed. With no copy\n"
+      "running, this is the program: it starts, makes the changes and runs on.\n"
+      "\n";
+  for (const OptionSpec& option : kOptionSpecs) {
+    std::string form = option.name;
+    if (option.valueName != nullptr) form += std::string(" ") + option.valueName;
+    form.resize(std::max(form.size() + 1, kUsageColumn), ' ');
+    text += "  " + form + option.describe() + AliasesText(option.option) + "\n";
+  }
+  return text +
          "\n"
          "Exit status: 0 done, 1 the running copy did not answer, 2 bad arguments\n"
-         "(nothing changed), 3 a dialog is open in the running copy (nothing changed).\n";
+         "(nothing changed), 3 a dialog whose OK or Cancel would undo the change is\n"
+         "open in the running copy (nothing changed).\n";
 }
 
 const char* ModePrefix(Mode mode) {
@@ -253,6 +302,12 @@ const char* ModePrefix(Mode mode) {
       return kRemoveModePrefix;
   }
   return kRemoveModePrefix;
+}
+
+std::vector<std::string> PacerNames(const std::vector<std::string>& thumbnailPaths) {
+  std::vector<std::string> names;
+  for (const std::string& path : thumbnailPaths) names.push_back(thumbnail::RowName(path));
+  return names;
 }
 
 std::optional<thumbnail::PacerChoice> PacerNamed(const std::vector<std::string>& thumbnailPaths,

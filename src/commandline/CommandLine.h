@@ -38,6 +38,8 @@ struct Request {
 struct Parsed {
   std::optional<Request> request;
   std::string error;
+  // Help was asked for among the refused arguments: the usage answers them.
+  bool showUsage = false;
 };
 
 // The arguments after the program's own name.
@@ -48,6 +50,9 @@ struct Parsed {
 
 // The settings key's prefix of a mode's stored set.
 [[nodiscard]] const char* ModePrefix(Mode mode);
+
+// The names of Change Shape's rows for thumbnailPaths, in that order.
+[[nodiscard]] std::vector<std::string> PacerNames(const std::vector<std::string>& thumbnailPaths);
 
 // The pacer named as Change Shape's row for one of thumbnailPaths shows it,
 // letters A to Z without regard to case; the first such row in the order

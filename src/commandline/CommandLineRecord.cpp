@@ -2,6 +2,17 @@
 
 namespace command_line {
 
+namespace {
+
+std::string PacerNamesText(const std::vector<std::string>& names) {
+  if (names.empty()) return "There are no pacers.\n";
+  std::string text = "The pacers are";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " \"" : ", \"") + names[i] + "\"";
+  return text + ".\n";
+}
+
+}  // namespace
+
 std::string EncodeArguments(const std::vector<std::string>& arguments) {
   std::string record;
   for (const std::string& argument : arguments) {
@@ -52,7 +63,12 @@ std::string BadArgumentsText(const std::string& error) {
   return "Halcyra: " + error + ".\nRun \"Halcyra --help\" for the options.\n";
 }
 
-std::string AnswerText(std::optional<Answer> answer, const Request& request) {
+std::string RefusalText(const Parsed& parsed) {
+  return parsed.showUsage ? UsageText() : BadArgumentsText(parsed.error);
+}
+
+std::string AnswerText(std::optional<Answer> answer, const Request& request,
+                       const std::vector<std::string>& pacerNames) {
   if (!answer) return "Halcyra: the running copy did not answer in time.\n";
   switch (*answer) {
     case Answer::kApplied:
@@ -61,7 +77,7 @@ std::string AnswerText(std::optional<Answer> answer, const Request& request) {
       return "Halcyra: the running copy refused the arguments; nothing was changed.\n";
     case Answer::kUnknownShape:
       return "Halcyra: no pacer is named \"" + request.shapeName.value_or(std::string()) +
-             "\"; nothing was changed.\n";
+             "\"; nothing was changed.\n" + PacerNamesText(pacerNames);
     case Answer::kDialogOpen:
       return "Halcyra: a dialog is open in the running copy; close it and try again. Nothing was changed.\n";
   }

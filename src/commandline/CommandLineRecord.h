@@ -42,7 +42,12 @@ inline constexpr int kExitDialogOpen = 3;
 
 // The lines the caller's console is given.
 [[nodiscard]] std::string BadArgumentsText(const std::string& error);
-// Empty for an answer that needs no words.
-[[nodiscard]] std::string AnswerText(std::optional<Answer> answer, const Request& request);
+// What a start whose arguments were refused prints: what was wrong, or the
+// usage when help was asked for among them.
+[[nodiscard]] std::string RefusalText(const Parsed& parsed);
+// Empty for an answer that needs no words. pacerNames are the names a shape
+// can be chosen by, listed when the request's shape was none of them.
+[[nodiscard]] std::string AnswerText(std::optional<Answer> answer, const Request& request,
+                                     const std::vector<std::string>& pacerNames);
 
 }  // namespace command_line

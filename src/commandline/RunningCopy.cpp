@@ -4,7 +4,33 @@
 
 namespace running_copy {
 
+namespace {
+// How long each look for the frame waits on the lock.
+constexpr DWORD kLookIntervalMs = 50;
+}  // namespace
+
 HWND FindMainFrame() { return FindWindowA(kMainFrameClass, kMainFrameTitle); }
+
+command_line::OtherCopy Meet(CInstanceLock& lock) {
+  command_line::OtherCopy found;
+  if (!lock.Take(0)) {
+    const ULONGLONG start = GetTickCount64();
+    do {
+      if (FindMainFrame() != nullptr) {
+        found.frameFound = true;
+        return found;
+      }
+      if (GetTickCount64() - start >= kFrameWaitMs) {
+        found.lockHeldElsewhere = true;
+        return found;
+      }
+    } while (!lock.Take(kLookIntervalMs));
+  }
+  found.frameFound = FindMainFrame() != nullptr;
+  // No class name: any top-level window with this title counts, hidden ones too.
+  found.titleTaken = FindWindowA(nullptr, kMainFrameTitle) != nullptr;
+  return found;
+}
 
 std::optional<command_line::Answer> Send(HWND frame, const std::vector<std::string>& arguments) {
   std::string record = command_line::EncodeArguments(arguments);

@@ -29,6 +29,7 @@
 #define CMD_REMOVE_TRAY_ICON 32795
 #define CMD_GREETING 32775
 #define CMD_COLOR_SETTING 32812
+#define CMD_RUN_STARTUP_REQUEST 32813
 
 #ifndef RC_INVOKED
 namespace command {
@@ -61,5 +62,9 @@ inline constexpr unsigned kAddTrayIcon = CMD_ADD_TRAY_ICON;
 inline constexpr unsigned kRemoveTrayIcon = CMD_REMOVE_TRAY_ICON;
 inline constexpr unsigned kGreeting = CMD_GREETING;
 inline constexpr unsigned kColorSetting = CMD_COLOR_SETTING;
+// Posted by start-up to its own frame once the pacer plays: the arguments the
+// program was started with are carried out after whatever start-up queued
+// before them, so that a start already told to end carries nothing out.
+inline constexpr unsigned kRunStartupRequest = CMD_RUN_STARTUP_REQUEST;
 }  // namespace command
 #endif

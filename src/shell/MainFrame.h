@@ -29,6 +29,9 @@ class CMainFrame : public fw::CFrameWnd {
   // Who readies the tray menu each time before it shows; without one it
   // shows as its resource holds it.
   void PrepareTrayMenuWith(CTrayMenuListener& listener) { trayMenuListener_ = &listener; }
+  // What a double-click on the tray icon does: an open Options panel comes
+  // forward, or else one opens.
+  void FocusOrOpenOptions();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -38,7 +41,6 @@ class CMainFrame : public fw::CFrameWnd {
   // mouseMessage is what happened over the icon; the icon id is not needed.
   LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
   void ShowTrayMenu();
-  void FocusOrOpenOptions();
 
   LRESULT OnTaskbarCreated();
   LRESULT OnSessionChange(WPARAM event);

@@ -4,6 +4,7 @@
 
 #include <list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,12 @@ namespace {
 constexpr char kChangeRateTitle[] = "Change Rate";
 constexpr char kOptionsTitle[] = "Options   ";
 constexpr char kAboutTitle[] = "About Halcyra";
+constexpr char kGreetingTitle[] = "Welcome to Halcyra anxiety rescue";
+constexpr char kColorTitle[] = "Color Setting";
 
 // The program's exit statuses.
 constexpr DWORD kApplied = 0;
+constexpr DWORD kNoAnswer = 1;
 constexpr DWORD kBadArguments = 2;
 constexpr DWORD kDialogOpen = 3;
 
@@ -37,6 +41,24 @@ HWND WaitForPacerWindow() {
   HWND pacer = nullptr;
   WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, kStartTimeoutMs);
   return pacer;
+}
+
+// Top-level windows of any process of the class.
+int WindowsOfClass(const char* className) {
+  struct Search {
+    const char* className;
+    int count;
+  } search{className, 0};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(context);
+        char name[64] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (std::string(name) == s->className) ++s->count;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.count;
 }
 
 int WidthOf(HWND window) {
@@ -55,12 +77,15 @@ int WidthOf(HWND window) {
   } while (false)
 
 // The pattern, the rate and the pacer as the journeys start them, put back
-// afterwards; the greeting stays away.
-class CommandLineTest : public RunningProgramTest {
+// afterwards; the greeting shows or stays away as GreetingShows says.
+class CommandLineFixture : public RunningProgramTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
     ASSERT_NE(WaitForPacerWindow(), nullptr);
+    if (GreetingShows()) {
+      ASSERT_NE(WaitForWindowTitled(kGreetingTitle), nullptr);
+    }
   }
   void BeforeStart() override {
     EnsureStore();
@@ -68,30 +93,59 @@ class CommandLineTest : public RunningProgramTest {
       kept_.emplace_back(name);
       WriteStoreValue(name, text);
     }
+    // A new user's greeting shows until it is turned off.
+    kept_.emplace_back(kGreetingValue);
+    if (GreetingShows())
+      DeleteStoreValue(kGreetingValue);
+    else
+      WriteStoreValue(kGreetingValue, "0");
     for (const std::string& name : FilesMatching(PacersFolder(), "*.ini"))
       ASSERT_TRUE(DeleteFileA((PacersFolder() + "\\" + name).c_str())) << name;
   }
+
+  virtual bool GreetingShows() const = 0;
 
   std::vector<std::optional<std::string>> StoredPattern() const {
     return {ReadStoreValue("Inhale"), ReadStoreValue("Exhale"), ReadStoreValue("PauseIn"),
             ReadStoreValue("PauseEx")};
   }
 
+  static constexpr char kGreetingValue[] = "DisplayGreeting";
   // An Opacity value keeps the start from being a first run, which would
-  // write the store's first-run values over these and show the greeting.
+  // write the store's first-run values over these.
   static constexpr std::pair<const char*, const char*> kStartValues[] = {
-      {"Opacity", "50"},    {"DisplayGreeting", "0"}, {"LastPacerRun", "long blue bar.aad"},
-      {"Bpm", "7.5"},       {"Inhale", "50"},         {"Exhale", "50"},
-      {"PauseIn", "0.0"},   {"PauseEx", "0.0"},       {"EC_Inhale", "30"},
-      {"EC_Exhale", "70"},  {"EC_PauseIn", "5.0"},    {"EC_PauseEx", "0.0"},
-      {"RM_Inhale", "50"},  {"RM_Exhale", "50"},      {"RM_PauseIn", "0.0"},
+      {"Opacity", "50"},     {"LastPacerRun", "long blue bar.aad"},
+      {"Bpm", "7.5"},        {"Inhale", "50"},
+      {"Exhale", "50"},      {"PauseIn", "0.0"},
+      {"PauseEx", "0.0"},    {"EC_Inhale", "30"},
+      {"EC_Exhale", "70"},   {"EC_PauseIn", "5.0"},
+      {"EC_PauseEx", "0.0"}, {"RM_Inhale", "50"},
+      {"RM_Exhale", "50"},   {"RM_PauseIn", "0.0"},
       {"RM_PauseEx", "0.0"}};
   std::list<KeptValue> kept_;
 };
 
+// Every journey twice: with the greeting open, as every new user starts, and
+// with it turned off.
+enum class Greeting { kShown, kOff };
+
+void PrintTo(Greeting greeting, std::ostream* out) {
+  *out << (greeting == Greeting::kShown ? "shown" : "off");
+}
+
+class CommandLineTest : public CommandLineFixture, public ::testing::WithParamInterface<Greeting> {
+ protected:
+  bool GreetingShows() const override { return GetParam() == Greeting::kShown; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Greeting, CommandLineTest, ::testing::Values(Greeting::kShown, Greeting::kOff),
+                         [](const ::testing::TestParamInfo<Greeting>& greeting) {
+                           return std::string(greeting.param == Greeting::kShown ? "Shown" : "Off");
+                         });
+
 using Values = std::vector<std::optional<std::string>>;
 
-TEST_F(CommandLineTest, RateAndModeAreStoredAsTheirDialogsOkStoresThem) {
+TEST_P(CommandLineTest, RateAndModeAreStoredAsTheirDialogsOkStoresThem) {
   EXPECT_COPY_ENDS("--rate 6.5", kApplied);
   EXPECT_EQ(ReadStoreValue("Bpm"), "6.5");
   EXPECT_COPY_ENDS("--mode extra-calming", kApplied);
@@ -103,7 +157,7 @@ TEST_F(CommandLineTest, RateAndModeAreStoredAsTheirDialogsOkStoresThem) {
   EXPECT_NE(VisibleWindowOfClass(kPacerWindowClass), nullptr) << "the pacer plays on";
 }
 
-TEST_F(CommandLineTest, ShapeSwitchesToThePacerOfThatNameAndAppearanceWritesOnlyItsFile) {
+TEST_P(CommandLineTest, ShapeSwitchesToThePacerOfThatNameAndAppearanceWritesOnlyItsFile) {
   EXPECT_COPY_ENDS("--shape \"TEAL circle\"", kApplied);
   EXPECT_EQ(ReadStoreValue("LastPacerRun"), "teal circle.aad");
   EXPECT_EQ(PacerSetting(IniOf("teal circle"), "PacerName"), "teal circle.aad");
@@ -122,7 +176,7 @@ TEST_F(CommandLineTest, ShapeSwitchesToThePacerOfThatNameAndAppearanceWritesOnly
   EXPECT_NEAR(WidthOf(scaled), naturalWidth * 3 / 2, 1) << "the pacer window shows the scale";
 }
 
-TEST_F(CommandLineTest, BadArgumentsAreRefusedWholeWithTheReasonAndNothingStored) {
+TEST_P(CommandLineTest, BadArgumentsAreRefusedWholeWithTheReasonAndNothingStored) {
   struct Case {
     const char* arguments;
     const char* said;
@@ -141,7 +195,7 @@ TEST_F(CommandLineTest, BadArgumentsAreRefusedWholeWithTheReasonAndNothingStored
   EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u) << "no window opened for an error";
 }
 
-TEST_F(CommandLineTest, AnOpenDialogRefusesEveryRequestAndKeepsTheStore) {
+TEST_P(CommandLineTest, AnOpenDialogRefusesEveryRequestAndKeepsTheStore) {
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(ChooseMenuCommand(menu, command::kChangeRate));
@@ -157,23 +211,40 @@ TEST_F(CommandLineTest, AnOpenDialogRefusesEveryRequestAndKeepsTheStore) {
   EXPECT_EQ(ReadStoreValue("Bpm"), "6.0");
 }
 
-TEST_F(CommandLineTest, OptionsAndAboutOpenOnePanelEach) {
+TEST_P(CommandLineTest, OptionsAndAboutOpenOnePanelEach) {
   EXPECT_COPY_ENDS("--options", kApplied);
   const HWND panel = WaitForWindowTitled(kOptionsTitle);
   ASSERT_NE(panel, nullptr);
-  EXPECT_COPY_ENDS("--options", kDialogOpen);
+  // As a double-click on the tray icon: the open panel comes forward.
+  EXPECT_COPY_ENDS("--options", kApplied);
   EXPECT_EQ(WindowsTitled(kOptionsTitle).size(), 1u);
-  PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
-  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(panel); }, kWindowTimeoutMs));
 
+  // The panel holds nothing a request could be undone by.
   EXPECT_COPY_ENDS("--about", kApplied);
   const HWND about = WaitForWindowTitled(kAboutTitle);
   ASSERT_NE(about, nullptr);
+  EXPECT_COPY_ENDS("--rate 6.5", kApplied);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "6.5");
   PostMessageA(about, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(about); }, kWindowTimeoutMs));
+  PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(panel); }, kWindowTimeoutMs));
 }
 
-TEST_F(CommandLineTest, ExitEndsTheRunningCopyAndWithNoneRunningStartsNothing) {
+TEST_P(CommandLineTest, ExitEndsTheProgramUnderADialogThatRefusesOtherRequests) {
+  PostMessageA(frame_, WM_COMMAND, command::kChangeRate, 0);
+  const HWND dialog = WaitForWindowTitled(kChangeRateTitle);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_COPY_ENDS("--rate 6.5", kDialogOpen);
+  // The dialog goes with the program, and its OK or Cancel never comes.
+  EXPECT_COPY_ENDS("--rate 9 --exit", kApplied);
+  DWORD code = 1;
+  ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "9.0");
+}
+
+TEST_P(CommandLineTest, ExitEndsTheRunningCopyAndWithNoneRunningStartsNothing) {
   EXPECT_COPY_ENDS("--exit", kApplied);
   DWORD code = 1;
   ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
@@ -185,7 +256,7 @@ TEST_F(CommandLineTest, ExitEndsTheRunningCopyAndWithNoneRunningStartsNothing) {
   EXPECT_EQ(PacerSetting(IniOf("long blue bar"), "PacerName"), "<missing>") << "nothing was started";
 }
 
-TEST_F(CommandLineTest, RecordsThatAreNotTheProgramsRequestAreNotTaken) {
+TEST_P(CommandLineTest, RecordsThatAreNotTheProgramsRequestAreNotTaken) {
   std::string arguments(
       "--rate\0"
       "6\0",
@@ -202,6 +273,62 @@ TEST_F(CommandLineTest, RecordsThatAreNotTheProgramsRequestAreNotTaken) {
   EXPECT_EQ(SendBounded(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&record)), 1) << "the real record";
   EXPECT_EQ(ReadStoreValue("Bpm"), "6.0");
 }
+
+// The program started with the greeting turned off, so that each dialog of
+// the table is the only one open.
+class CommandLineDialogsTest : public CommandLineFixture {
+ protected:
+  bool GreetingShows() const override { return false; }
+};
+
+TEST_F(CommandLineDialogsTest, OnlyADialogWhoseOkOrCancelWouldUndoTheRequestRefusesIt) {
+  struct OpenDialog {
+    UINT command;
+    const char* title;
+    bool refuses;
+  };
+  int tenths = 50;
+  for (const OpenDialog& open :
+       {OpenDialog{command::kChangeRate, kChangeRateTitle, true},
+        OpenDialog{command::kSpecialModes, "Special Modes", true},
+        OpenDialog{command::kYourSpecialMode, "Your Special Mode", true},
+        OpenDialog{command::kChangeAppearance, "Change Appearance", true},
+        OpenDialog{command::kChangeShape, "Change Shape", true},
+        OpenDialog{command::kGreeting, kGreetingTitle, false},
+        OpenDialog{command::kOptions, kOptionsTitle, false}, OpenDialog{command::kAbout, kAboutTitle, false},
+        OpenDialog{command::kColorSetting, kColorTitle, false}}) {
+    PostMessageA(frame_, WM_COMMAND, open.command, 0);
+    const HWND dialog = WaitForWindowTitled(open.title);
+    ASSERT_NE(dialog, nullptr) << open.title;
+    const std::optional<std::string> before = ReadStoreValue("Bpm");
+    tenths += 5;
+    const std::string rate = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+    const std::optional<FinishedCopy> copy = RunCopy("--rate " + rate);
+    ASSERT_TRUE(copy.has_value()) << open.title;
+    EXPECT_EQ(copy->exitCode, open.refuses ? kDialogOpen : kApplied) << open.title << ": " << copy->output;
+    EXPECT_EQ(ReadStoreValue("Bpm"), open.refuses ? before : rate) << open.title;
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs)) << open.title;
+  }
+}
+
+// A top-level window of the driver's own that carries the main frame's title,
+// as another program's window may; destroyed with the object.
+class WindowTitledLikeTheFrame {
+ public:
+  WindowTitledLikeTheFrame()
+      : window_(CreateWindowExA(0, "STATIC", kMainFrameTitle, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                nullptr)) {}
+  ~WindowTitledLikeTheFrame() {
+    if (window_ != nullptr) DestroyWindow(window_);
+  }
+  WindowTitledLikeTheFrame(const WindowTitledLikeTheFrame&) = delete;
+  WindowTitledLikeTheFrame& operator=(const WindowTitledLikeTheFrame&) = delete;
+  bool Made() const { return window_ != nullptr; }
+
+ private:
+  HWND window_;
+};
 
 // Without a running copy.
 class CommandLineStartTest : public ::testing::Test {
@@ -253,7 +380,108 @@ TEST_F(CommandLineStartTest, AFirstStartForAnUnknownPacerStartsNothing) {
   ASSERT_TRUE(copy.has_value());
   EXPECT_EQ(copy->exitCode, kBadArguments);
   EXPECT_NE(copy->output.find("no pacer is named \"nothing\""), std::string::npos) << copy->output;
+  const std::size_t names = copy->output.find("The pacers are ");
+  ASSERT_NE(names, std::string::npos) << copy->output;
+  EXPECT_NE(copy->output.find("\"long blue bar\", ", names), std::string::npos) << copy->output;
   EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
+}
+
+TEST_F(CommandLineStartTest, AFirstStartCarriesOutItsRequestBeforeTheGreetingCloses) {
+  DeleteStoreValue("DisplayGreeting");
+  ASSERT_TRUE(program_.Start("--rate 9 --shape \"rising wave\""));
+  ASSERT_NE(WaitForOneMainFrame(), nullptr);
+  const HWND greeting = WaitForWindowTitled(kGreetingTitle);
+  ASSERT_NE(greeting, nullptr) << "the greeting shows as usual";
+  EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("Bpm") == "9.0"; }, kWindowTimeoutMs));
+  EXPECT_EQ(ReadStoreValue("LastPacerRun"), "rising wave.aad");
+  EXPECT_TRUE(IsWindowVisible(greeting)) << "and stays until the user closes it";
+}
+
+TEST_F(CommandLineStartTest, AWindowOnlyTitledLikeTheFrameLeavesARequestUnanswered) {
+  const WindowTitledLikeTheFrame other;
+  ASSERT_TRUE(other.Made());
+  const std::optional<FinishedCopy> request = RunCopy("--rate 6");
+  ASSERT_TRUE(request.has_value());
+  EXPECT_EQ(request->exitCode, kNoAnswer);
+  EXPECT_EQ(request->output, "Halcyra: the running copy did not answer in time.\r\n");
+  EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
+  // Without a request there is nothing to lose: the start ends silently.
+  const std::optional<FinishedCopy> plain = RunCopy("");
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_EQ(plain->exitCode, kApplied);
+  EXPECT_EQ(plain->output, "");
+  EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u) << "no copy started beside the window";
+}
+
+// Both copies end when the test does, whichever of them runs.
+class TwoCopiesTest : public CommandLineStartTest {
+ protected:
+  void TearDown() override {
+    for (HalcyraProcess* copy : {&first_, &second_}) {
+      const std::vector<HWND> frames = WindowsTitled(kMainFrameTitle);
+      if (copy->IsRunning() && (frames.size() != 1 || !ExitProgram(*copy, frames.front()))) copy->Kill();
+    }
+    CommandLineStartTest::TearDown();
+  }
+
+  // Starts the two copies at one moment, so that both reach the
+  // single-instance test together, and waits for one of them to end; false
+  // when neither ended in time.
+  bool StartTogether(const std::string& firstArguments, const std::string& secondArguments) {
+    if (!first_.StartHeld(firstArguments) || !second_.StartHeld(secondArguments)) return false;
+    first_.Resume();
+    second_.Resume();
+    return WaitUntil([this] { return !first_.IsRunning() || !second_.IsRunning(); }, kStartTimeoutMs);
+  }
+
+  HalcyraProcess first_;
+  HalcyraProcess second_;
+};
+
+TEST_F(TwoCopiesTest, StartedTogetherOneRunsAndTheOtherHandsItItsRequest) {
+  ASSERT_TRUE(StartTogether("", "--rate 6.5"));
+  EXPECT_NE(WaitForOneMainFrame(), nullptr);
+  EXPECT_TRUE(first_.IsRunning() != second_.IsRunning()) << "one copy runs";
+  EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("Bpm") == "6.5"; }, kWindowTimeoutMs));
+  Sleep(1000);
+  EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u);
+  EXPECT_EQ(WindowsOfClass(kPacerWindowClass), 1) << "one pacer plays";
+}
+
+// A start on a display below 32 bits per pixel, which the run at 16 bits
+// gives the driver and the program: the colour warning shows, and closing it
+// ends the program. On any other display there is nothing to see.
+class ColourWarningCommandLineTest : public CommandLineStartTest {
+ protected:
+  void SetUp() override {
+    if (DisplayBitsPerPixel() >= 32) GTEST_SKIP() << "needs a display below 32 bits per pixel";
+    CommandLineStartTest::SetUp();
+  }
+
+  // Starts with a request and answers the warning once it shows.
+  HWND StartWithRequestToTheWarning() {
+    if (!program_.Start("--rate 6")) return nullptr;
+    return WaitForWindowTitled(kColorTitle);
+  }
+  bool EndedByItself() {
+    DWORD code = 1;
+    return program_.WaitForExit(kExitTimeoutMs, code) && code == 0;
+  }
+};
+
+TEST_F(ColourWarningCommandLineTest, ClosingTheWarningEndsTheStartWithNothingOfItsRequestDone) {
+  const HWND warning = StartWithRequestToTheWarning();
+  ASSERT_NE(warning, nullptr);
+  PostMessageA(warning, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(EndedByItself());
+  EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
+}
+
+TEST_F(ColourWarningCommandLineTest, AnExitDuringTheWarningEndsTheStartWithNothingOfItsRequestDone) {
+  ASSERT_NE(StartWithRequestToTheWarning(), nullptr);
+  EXPECT_COPY_ENDS("--exit", kApplied);
+  EXPECT_TRUE(EndedByItself());
+  EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
 }
 
 }  // namespace

@@ -24,7 +24,15 @@ HalcyraProcess::HalcyraProcess(std::string programFile) : programFile_(std::move
 
 HalcyraProcess::~HalcyraProcess() { Kill(); }
 
-bool HalcyraProcess::Start(const std::string& arguments) {
+bool HalcyraProcess::Start(const std::string& arguments) { return Create(arguments, 0); }
+
+bool HalcyraProcess::StartHeld(const std::string& arguments) { return Create(arguments, CREATE_SUSPENDED); }
+
+void HalcyraProcess::Resume() {
+  if (mainThread_) ResumeThread(mainThread_.Get());
+}
+
+bool HalcyraProcess::Create(const std::string& arguments, DWORD flags) {
   if (process_) return false;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -33,7 +41,7 @@ bool HalcyraProcess::Start(const std::string& arguments) {
   // The program's own folder, so that it finds its Pacers folder as installed.
   const std::string folder = FolderOf(programFile_);
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(programFile_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  if (!CreateProcessA(programFile_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
                       folder.c_str(), &startup, &info))
     return false;
   process_.Reset(info.hProcess);

@@ -30,6 +30,10 @@ class HalcyraProcess {
   // Starts the program; arguments follow its name as a command line holds
   // them, quotes included.
   [[nodiscard]] bool Start(const std::string& arguments = {});
+  // Starts the program with its main thread held before its first
+  // instruction, until Resume: copies resumed together start at one moment.
+  [[nodiscard]] bool StartHeld(const std::string& arguments = {});
+  void Resume();
   // True when the process ended within the time; its exit code then in code.
   [[nodiscard]] bool WaitForExit(DWORD milliseconds, DWORD& code);
   bool IsRunning() const;
@@ -42,6 +46,8 @@ class HalcyraProcess {
   void Kill();
 
  private:
+  [[nodiscard]] bool Create(const std::string& arguments, DWORD flags);
+
   std::string programFile_;
   fw::ScopedHandle process_;
   fw::ScopedHandle mainThread_;

@@ -232,12 +232,6 @@ TEST_F(DepthInTheEnvironmentTest, TheProgramReadsTheDisplayAndStartsWithoutTheWa
   EXPECT_EQ(VisibleWindowsTitled(kColorTitle), 0);
 }
 
-// Bits per pixel of the display this driver, and the program it starts, run on.
-int DisplayBitsPerPixel() {
-  const fw::ScopedGetDC dc(nullptr);
-  return GetDeviceCaps(dc.Get(), BITSPIXEL);
-}
-
 // A first run on a display below 32 bits per pixel, which the run at 16 bits
 // gives the driver and the program; on any other display there is nothing
 // to see.

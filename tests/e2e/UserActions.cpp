@@ -48,6 +48,11 @@ void PressKeyInFocus(HWND dialog, WPARAM key) {
   PressKey(focus, key);
 }
 
+int DisplayBitsPerPixel() {
+  const fw::ScopedGetDC dc(nullptr);
+  return GetDeviceCaps(dc.Get(), BITSPIXEL);
+}
+
 HWND WaitForWindowTitled(const char* title) {
   HWND window = nullptr;
   WaitUntil(

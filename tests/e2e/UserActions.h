@@ -20,6 +20,9 @@ HWND WaitForOneMainFrame();
 // the keyboard focus, as the keyboard posts them there.
 void PressKeyInFocus(HWND dialog, WPARAM key);
 
+// Bits per pixel of the display this driver, and the program it starts, run on.
+int DisplayBitsPerPixel();
+
 // The visible window with the title, once there is one within the timeout;
 // none otherwise.
 HWND WaitForWindowTitled(const char* title);

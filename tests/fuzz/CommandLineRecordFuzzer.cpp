@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!arguments) return 0;
   const command_line::Parsed parsed = command_line::Parse(*arguments);
   if (!parsed.request) {
-    static_cast<void>(command_line::BadArgumentsText(parsed.error));
+    static_cast<void>(command_line::RefusalText(parsed));
     return 0;
   }
   const command_line::Request& request = *parsed.request;
@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (request.mode) static_cast<void>(command_line::ModePrefix(*request.mode));
   static_cast<void>(command_line::AppearanceAfterOk({537, 150, 80, true}, request));
   for (std::intptr_t reply = 0; reply <= 5; ++reply)
-    static_cast<void>(command_line::AnswerText(command_line::AnswerOf(reply), request));
+    static_cast<void>(command_line::AnswerText(command_line::AnswerOf(reply), request,
+                                               command_line::PacerNames(kThumbnails)));
   return 0;
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BlockingDialogs.h"
 #include "CommandLineRecord.h"
+#include "OtherCopy.h"
 
 namespace {
 
@@ -92,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Table, GoodArgumentsTest,
                              GoodCase{{"--about"}, Flags(false, true, false, false, false)},
                              GoodCase{{"--exit"}, Flags(false, false, true, false, false)},
                              GoodCase{{"--help"}, Flags(false, false, false, true, false)},
+                             // The ways Windows programs are asked for help.
+                             GoodCase{{"-h"}, Flags(false, false, false, true, false)},
+                             GoodCase{{"/?"}, Flags(false, false, false, true, false)},
                              GoodCase{{"--version"}, Flags(false, false, false, false, true)},
                              GoodCase{{"--shape", "Teal Circle", "--rate", "6", "--mode", "extra-calming",
                                        "--opacity", "40", "--scale", "150", "--exit"},
@@ -147,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--scale", "big"}, std::string(kScaleError) + "\"big\""},
         BadCase{{"--rate", "6", "--rate", "7"}, "--rate is given twice"},
         BadCase{{"--exit", "--exit"}, "--exit is given twice"},
+        BadCase{{"--help", "-h"}, "-h is given twice"}, BadCase{{"-H"}, "unknown option \"-H\""},
         // A bad value after a good one: nothing of the request is kept.
         BadCase{{"--rate", "6", "--scale", "300"}, std::string(kScaleError) + "\"300\""},
         BadCase{{"--help", "--rate", "6"}, "--help stands alone"},
@@ -159,8 +165,21 @@ TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
   for (const char* text :
        {"--rate BPM", "5.0 to 12.0", "--mode MODE",
         "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
-        "0 to 100", "--scale PERCENT", "25 to 200", "--options", "--about", "--exit", "--help", "--version"})
+        "0 to 100", "--scale PERCENT", "25 to 200", "--options", "--about", "--exit",
+        "--help             show this text (also -h or /?)\n", "--version"})
     EXPECT_NE(usage.find(text), std::string::npos) << text;
+}
+
+TEST(CommandLineUsageTest, HelpAmongRefusedArgumentsIsAnsweredWithTheUsageAlone) {
+  for (const Arguments& arguments : {Arguments{"--help", "--rate", "6"}, Arguments{"--rate", "6", "/?"},
+                                     Arguments{"-h", "--speed"}, Arguments{"--rate", "13", "--help"}}) {
+    const command_line::Parsed parsed = Parse(arguments);
+    ASSERT_FALSE(parsed.request.has_value());
+    EXPECT_EQ(command_line::RefusalText(parsed), command_line::UsageText()) << arguments.front();
+  }
+  const command_line::Parsed other = Parse({"--rate", "6", "--version"});
+  EXPECT_EQ(command_line::RefusalText(other),
+            "Halcyra: --version stands alone.\nRun \"Halcyra --help\" for the options.\n");
 }
 
 TEST(CommandLineModeTest, EachModeLoadsTheSetOfItsButton) {
@@ -251,9 +270,81 @@ TEST(CommandLineRecordTest, RepliesBecomeExitStatusesAndUnknownRepliesCountAsNoA
     EXPECT_EQ(command_line::ExitStatusFor(command_line::AnswerOf(c.reply)), c.status) << c.reply;
   Request shape;
   shape.shapeName = "wave";
-  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape),
-            "Halcyra: no pacer is named \"wave\"; nothing was changed.\n");
-  EXPECT_EQ(command_line::AnswerText(Answer::kApplied, shape), "");
+  EXPECT_EQ(command_line::AnswerText(Answer::kApplied, shape, {}), "");
+  EXPECT_EQ(command_line::AnswerText(std::nullopt, shape, {}),
+            "Halcyra: the running copy did not answer in time.\n");
+}
+
+TEST(CommandLineRecordTest, AnUnknownShapeIsAnsweredWithTheNamesThereAre) {
+  using command_line::Answer;
+  Request shape;
+  shape.shapeName = "wave";
+  const std::vector<std::string> names = command_line::PacerNames(
+      {"C:\\P\\thumb_long blue bar.bmp", "C:\\P\\thumb_Teal Circle.bmp", "C:\\P\\thumb_rising wave.bmp"});
+  EXPECT_EQ(names, (std::vector<std::string>{"long blue bar", "Teal Circle", "rising wave"}));
+  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape, names),
+            "Halcyra: no pacer is named \"wave\"; nothing was changed.\n"
+            "The pacers are \"long blue bar\", \"Teal Circle\", \"rising wave\".\n");
+  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape, {}),
+            "Halcyra: no pacer is named \"wave\"; nothing was changed.\nThere are no pacers.\n");
+}
+
+struct OtherCopyCase {
+  const char* what;
+  command_line::OtherCopy found;
+  std::optional<Request> request;
+  command_line::StartOutcome outcome;
+};
+
+void PrintTo(const OtherCopyCase& c, std::ostream* out) { *out << c.what; }
+
+class OtherCopyTest : public ::testing::TestWithParam<OtherCopyCase> {};
+
+TEST_P(OtherCopyTest, DecidesWhetherThisCopyRunsForwardsOrEnds) {
+  EXPECT_EQ(command_line::OutcomeOf(GetParam().found, GetParam().request), GetParam().outcome);
+}
+
+using command_line::StartOutcome;
+constexpr command_line::OtherCopy kNoneFound{false, false, false};
+constexpr command_line::OtherCopy kFrame{true, false, false};
+constexpr command_line::OtherCopy kStuckCopy{false, true, false};
+constexpr command_line::OtherCopy kTitleOnly{false, false, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OtherCopyTest,
+    ::testing::Values(
+        OtherCopyCase{"nothing runs", kNoneFound, std::nullopt, StartOutcome::kRun},
+        OtherCopyCase{"nothing runs, a request", kNoneFound, RateOf(600), StartOutcome::kRun},
+        OtherCopyCase{"nothing runs, exit", kNoneFound, Flags(false, false, true, false, false),
+                      StartOutcome::kEndSilently},
+        OtherCopyCase{"a frame", kFrame, std::nullopt, StartOutcome::kEndSilently},
+        OtherCopyCase{"a frame, a request", kFrame, RateOf(600), StartOutcome::kForward},
+        OtherCopyCase{"a frame, exit", kFrame, Flags(false, false, true, false, false),
+                      StartOutcome::kForward},
+        OtherCopyCase{"a copy without a frame", kStuckCopy, std::nullopt, StartOutcome::kEndSilently},
+        OtherCopyCase{"a copy without a frame, a request", kStuckCopy, RateOf(600),
+                      StartOutcome::kEndUnanswered},
+        // Another program's window, or the program's own error box of old.
+        OtherCopyCase{"only the title", kTitleOnly, std::nullopt, StartOutcome::kEndSilently},
+        OtherCopyCase{"only the title, a request", kTitleOnly, RateOf(600), StartOutcome::kEndUnanswered},
+        OtherCopyCase{"a copy without a frame, exit", kStuckCopy, Flags(false, false, true, false, false),
+                      StartOutcome::kEndUnanswered},
+        // No copy of the program: nothing to end.
+        OtherCopyCase{"only the title, exit", kTitleOnly, Flags(false, false, true, false, false),
+                      StartOutcome::kEndSilently}));
+
+TEST(BlockingDialogsTest, RefuseWhileAnyIsOpenNestedOnesToo) {
+  command_line::CBlockingDialogs dialogs;
+  EXPECT_FALSE(dialogs.AnyOpen());
+  {
+    const command_line::CBlockingDialog modes(dialogs);
+    {
+      const command_line::CBlockingDialog yourMode(dialogs);
+      EXPECT_TRUE(dialogs.AnyOpen());
+    }
+    EXPECT_TRUE(dialogs.AnyOpen()) << "Special Modes is still open under the one that closed";
+  }
+  EXPECT_FALSE(dialogs.AnyOpen());
 }
 
 }  // namespace
