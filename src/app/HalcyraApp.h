@@ -19,6 +19,7 @@ class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
+class COptionsDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
@@ -122,6 +123,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
   CSpecialModesDlg* openModesDlg = nullptr;
   CYourSpecialModeDlg* openYsmDlg = nullptr;
+  // Set while the Options panel is open, so that a second request brings it
+  // forward instead of opening another.
+  COptionsDlg* openOptionsPanel = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
