@@ -3,6 +3,7 @@
 #include "PacerPaths.h"
 #include "PacerSettingsFile.h"
 #include "SettingsFormat.h"
+#include "StoredValueLimits.h"
 
 namespace {
 constexpr char kNoStyleText[] = "An animation style needs to first be selected.";
@@ -48,9 +49,9 @@ void CHalcyraApp::ReadPacerSettings() {
     pacerName = keptName;
     WritePacerSettings();
   }
-  opacity = ReadOpacity(file.ReadText(kPacerOpacityKey));
-  scaleX = ReadWholePercent(file.ReadText(kPacerScaleXKey), kDefaultScale);
-  scaleY = ReadWholePercent(file.ReadText(kPacerScaleYKey), kDefaultScale);
+  opacity = stored_value_limits::Opacity(ReadOpacity(file.ReadText(kPacerOpacityKey)));
+  scaleX = stored_value_limits::Scale(ReadWholePercent(file.ReadText(kPacerScaleXKey), kDefaultScale));
+  scaleY = stored_value_limits::Scale(ReadWholePercent(file.ReadText(kPacerScaleYKey), kDefaultScale));
   maintainAspect = ReadMaintainAspect(file.ReadText(kPacerMaintainAspectKey));
   // What the pacer was last handed is recorded by the play that follows.
   ReloadPositionAndPattern();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <climits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -216,7 +215,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
 
 class PacerSettingsKeyTest : public PacerAppTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(PacerSettingsKeyTest, KeysReadWithTheStoresRulesAndPlayWhateverTheyHold) {
+TEST_P(PacerSettingsKeyTest, KeysReadWithTheStoresRulesPlayWithinTheDialogsRangesAndStayAsStored) {
   const KeyCase& keys = GetParam();
   pacers.AddPacer(kDefaultPacer);
   std::string settings = "[PacerSettings]\r\nPacerName=long blue bar.aad\r\n";
@@ -240,10 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{nullptr, nullptr, nullptr, 500, 100, true},  // missing
                       KeyCase{"", "", "", 500, 100, true},                 // empty
                       KeyCase{"NoIni", "NoIni", "NoIni", 500, 100, true},  // the missing-key marker
-                      KeyCase{"dim", "wide", "yes", 0, 0, false},          // not a number
-                      KeyCase{"55.5", "250", "2", 555, 250, true},
-                      KeyCase{"99999999999", "99999999999", "99999999999", INT_MAX, INT_MAX, true},
-                      KeyCase{"-20", "-50", "-1", -200, -50, false}));
+                      KeyCase{"dim", "wide", "yes", 0, 25, false},         // not a number
+                      KeyCase{"55.5", "150", "2", 555, 150, true},
+                      // Beyond what Change Appearance accepts: held at its limits.
+                      KeyCase{"250", "250", "1", 1000, 200, true},
+                      KeyCase{"99999999999", "99999999999", "99999999999", 1000, 200, true},
+                      KeyCase{"-20", "-50", "-1", 0, 25, false}));
 
 TEST_F(PacerCatalogueTest, SwitchingWhilePlayingPlaysTheChosenPacerWithItsOwnSettings) {
   pacers.AddPacer(kDefaultPacer);
