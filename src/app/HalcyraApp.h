@@ -171,7 +171,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool TakeCommandLine();
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
-  // The pacer of Change Shape's row of that name in the Pacers folder.
+  // The pacer of Change Shape's row of that name in the Pacers folder, when
+  // that pacer can be played.
   [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
   // Once start-up is done, the arguments it was started with.
   void RunStartupRequest();
