@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CommandIds.h"
@@ -300,10 +302,26 @@ struct DisplayStateSetting {
   DWORD state;
 };
 
+// Sends as the system sends its power broadcasts: from another thread, while
+// this one takes the message in its loop. Bounded by the send's timeout.
+LRESULT SendFromAnotherThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  constexpr UINT kTimeoutMs = 5000;
+  std::atomic<bool> done = false;
+  DWORD_PTR answer = 0;
+  std::thread sender([&] {
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kTimeoutMs, &answer);
+    done = true;
+  });
+  while (!done) DispatchMessagesForAWhile(10);
+  sender.join();
+  return static_cast<LRESULT>(answer);
+}
+
 LRESULT SendDisplayState(HWND frame, const GUID& setting, DWORD dataLength, DWORD state) {
   DisplayStateSetting record{setting, dataLength, state};
   static_assert(offsetof(DisplayStateSetting, state) == offsetof(POWERBROADCAST_SETTING, Data));
-  return SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&record));
+  return SendFromAnotherThread(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                               reinterpret_cast<LPARAM>(&record));
 }
 
 TEST_F(MainFrameTest, TellsWhenTheDesktopGoesOutOfSightAndWhenNoReasonRemains) {
@@ -341,6 +359,22 @@ TEST_F(MainFrameTest, TellsWhenTheDesktopGoesOutOfSightAndWhenNoReasonRemains) {
   EXPECT_EQ(SendDisplayState(window_, GUID_CONSOLE_DISPLAY_STATE, 0, PowerMonitorOff), TRUE);
   EXPECT_EQ(SendMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0), TRUE);
   EXPECT_EQ(desktop_.told, "ususususus");
+}
+
+// Any program may post the power broadcast, or send it with an address of its
+// choosing; only a record sent, and readable, counts.
+TEST_F(MainFrameTest, APowerSettingIsTakenOnlyFromARecordSentThatCanBeRead) {
+  constexpr LPARAM kNoRecord = 0x12345678;
+  DisplayStateSetting displayOff{GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff};
+  PostMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord);
+  PostMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&displayOff));
+  DispatchWaitingMessages();
+  SendMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&displayOff));
+  EXPECT_EQ(desktop_.told, "") << "posted, or sent by this very thread";
+  EXPECT_EQ(SendFromAnotherThread(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord), TRUE);
+  EXPECT_EQ(desktop_.told, "");
+  EXPECT_EQ(SendDisplayState(window_, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff), TRUE);
+  EXPECT_EQ(desktop_.told, "u") << "the system's own";
 }
 
 TEST_F(MainFrameTest, AShellThatStartsAgainGetsTheIconBackUnlessItWasRemoved) {
