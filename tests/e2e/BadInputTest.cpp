@@ -99,6 +99,30 @@ class BadInputTest : public RunningProgramTest {
   const std::string iniPath_ = pacersFolder_ + "\\long blue bar.ini";
 };
 
+// Without its greeting: the program's own message loop is the one running.
+class OversizedMessageTest : public BadInputTest {
+ protected:
+  void BeforeStart() override {
+    BadInputTest::BeforeStart();
+    StoreRaw("DisplayGreeting", RawValue{REG_SZ, "0"});
+  }
+};
+
+// Under Wine a message too large to hand over, such as this record, makes
+// the receiver's GetMessage fail.
+TEST_F(OversizedMessageTest, LeavesTheProgramRunningAndAnsweringItsCommands) {
+  ASSERT_TRUE(PacerIsVisible()) << "start-up is done, the program waits for messages";
+  std::string record(2 << 20, 'x');
+  const COPYDATASTRUCT copy{0, static_cast<DWORD>(record.size()), record.data()};
+  // No answer comes: the message never reaches the frame.
+  constexpr UINT kSendTimeoutMs = 1000;
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_ABORTIFHUNG,
+                      kSendTimeoutMs, &answer);
+  EXPECT_FALSE(WaitUntil([&] { return !program_.IsRunning(); }, 1000));
+  ExitCleanly();
+}
+
 class WrongValuesTest : public BadInputTest {
  protected:
   void BeforeStart() override {
