@@ -82,7 +82,7 @@ void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>&
     } else if (item.hSubMenu != nullptr) {
       OutlineInto(item.hSubMenu, under + text + " > ", lines);
     } else {
-      const bool plain = (item.fState & (MFS_DISABLED | MFS_CHECKED)) == 0;
+      const bool plain = (item.fState & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT)) == 0;
       lines.push_back(under + text + " = " + std::to_string(item.wID) + (plain ? "" : " (not plain)"));
     }
   }
@@ -93,7 +93,8 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
                 command::kChangeRate == 32776 && command::kChangeAppearance == 32778 &&
                 command::kSpecialModes == 32806 && command::kHowToBreathe == 32780 &&
                 command::kAbout == 57664 && command::kGoToWebsite == 32781 && command::kExitProgram == 1044);
-  // Every item enabled and unchecked; separators are grey by nature.
+  // Every item enabled, unchecked and none the default; separators are grey
+  // by nature.
   const std::vector<std::string> expected{
       "Halcyra > Send to Friend = 32779",
       "Halcyra > -",
@@ -265,18 +266,21 @@ TEST_F(MainFrameTest, TrayDoubleClickWithADialogOverTheOptionsPanelFocusesTheDia
   DestroyWindow(panel);
 }
 
-TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
+TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointerWithNoDefaultItem) {
   ASSERT_TRUE(SetCursorPos(400, 400));
   static RECT menuRect{};
   static bool menuSeen = false;
+  static UINT defaultItem = 0;
   menuSeen = false;
-  // Runs inside the menu's own loop: notes where the menu is, then closes it
-  // without a choice, as a click elsewhere would.
+  // Runs inside the menu's own loop: notes where the menu is and its default
+  // item, then closes it without a choice, as a click elsewhere would.
   const UINT_PTR timer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
     const HWND menu = VisiblePopupMenu();
     if (menu == nullptr) return;
     KillTimer(nullptr, id);
     menuSeen = GetWindowRect(menu, &menuRect) != FALSE;
+    const auto shown = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
+    defaultItem = GetMenuDefaultItem(shown, FALSE, 0);
     EndMenu();
   });
   ASSERT_NE(timer, 0u);
@@ -287,6 +291,9 @@ TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
   ASSERT_TRUE(menuSeen);
   EXPECT_EQ(menuRect.left, 400);
   EXPECT_EQ(menuRect.top, 390);
+  // A default item would show in bold, and a double-click on the icon is the
+  // Options panel's, not an item's.
+  EXPECT_EQ(defaultItem, static_cast<UINT>(-1)) << "no default item";
   MSG waiting{};
   ASSERT_TRUE(PeekMessageA(&waiting, window_, 0, 0, PM_REMOVE));
   EXPECT_EQ(waiting.message, static_cast<UINT>(WM_NULL)) << "posted after the menu";
