@@ -100,7 +100,7 @@ class BadInputTest : public RunningProgramTest {
 };
 
 // Without its greeting: the program's own message loop is the one running.
-class OversizedMessageTest : public BadInputTest {
+class WithoutGreetingTest : public BadInputTest {
  protected:
   void BeforeStart() override {
     BadInputTest::BeforeStart();
@@ -110,7 +110,7 @@ class OversizedMessageTest : public BadInputTest {
 
 // Under Wine a message too large to hand over, such as this record, makes
 // the receiver's GetMessage fail.
-TEST_F(OversizedMessageTest, LeavesTheProgramRunningAndAnsweringItsCommands) {
+TEST_F(WithoutGreetingTest, AnOversizedMessageLeavesTheProgramRunningAndAnsweringItsCommands) {
   ASSERT_TRUE(PacerIsVisible()) << "start-up is done, the program waits for messages";
   std::string record(2 << 20, 'x');
   const COPYDATASTRUCT copy{0, static_cast<DWORD>(record.size()), record.data()};
@@ -120,6 +120,38 @@ TEST_F(OversizedMessageTest, LeavesTheProgramRunningAndAnsweringItsCommands) {
   SendMessageTimeoutA(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_ABORTIFHUNG,
                       kSendTimeoutMs, &answer);
   EXPECT_FALSE(WaitUntil([&] { return !program_.IsRunning(); }, 1000));
+  ExitCleanly();
+}
+
+// Another program may post any message to the program's windows, or send one
+// with an address that means nothing in the program.
+TEST_F(WithoutGreetingTest, MessagesCarryingAddressesFromOutsideLeaveTheProgramRunning) {
+  constexpr LPARAM kNoRecord = 0x12345678;
+  PostMessageA(frame_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord);
+  SendBounded(frame_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord);
+  PostMessageA(frame_, WM_COMMAND, command::kOptions, 0);
+  const HWND panel = WaitForWindowTitled("Options   ");
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_INITDIALOG, 0, kNoRecord);
+  EXPECT_FALSE(WaitUntil([&] { return !program_.IsRunning(); }, 1000));
+  PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
+  ExitCleanly();
+}
+
+class DeviceAsLastPacerTest : public BadInputTest {
+ protected:
+  void BeforeStart() override {
+    BadInputTest::BeforeStart();
+    StoreRaw("LastPacerRun", RawValue{REG_SZ, "COM1.aad"});
+  }
+};
+
+TEST_F(DeviceAsLastPacerTest, CountsAsMissingAndTheFirstPacerPlays) {
+  EXPECT_TRUE(PacerIsVisible());
+  const std::optional<std::string> stored = ReadStoreValue("LastPacerRun");
+  ASSERT_TRUE(stored);
+  EXPECT_NE(*stored, "COM1.aad");
+  EXPECT_EQ(GetFileAttributesA((pacersFolder_ + "\\" + *stored).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
   ExitCleanly();
 }
 
