@@ -21,6 +21,7 @@ class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
+class COptionsDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
@@ -129,6 +130,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
   CSpecialModesDlg* openModesDlg = nullptr;
   CYourSpecialModeDlg* openYsmDlg = nullptr;
+  // Set while the Options panel is open, so that a second request brings it
+  // forward instead of opening another.
+  COptionsDlg* openOptionsPanel = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -178,7 +182,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void Report(std::optional<command_line::Answer> answer, const command_line::Request& request);
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
-  // The pacer of Change Shape's row of that name in the Pacers folder.
+  // The pacer of Change Shape's row of that name in the Pacers folder, when
+  // that pacer can be played.
   [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
   // The arguments the program was started with, once the pacer plays
   // (command kRunStartupRequest); once only.

@@ -7,6 +7,8 @@
 #include "HalcyraApp.h"
 #include "MainFrame.h"
 #include "OtherCopy.h"
+#include "PacerFolder.h"
+#include "PacerPaths.h"
 #include "ProductVersion.h"
 #include "ProgramArguments.h"
 #include "RunningCopy.h"
@@ -89,7 +91,14 @@ bool CHalcyraApp::StartupRequestNamesAKnownPacer() {
 }
 
 std::optional<thumbnail::PacerChoice> CHalcyraApp::PacerNamed(const std::string& name) const {
-  return command_line::PacerNamed(thumbnail::ThumbnailPaths(pacersFolder), name);
+  std::optional<thumbnail::PacerChoice> named =
+      command_line::PacerNamed(thumbnail::ThumbnailPaths(pacersFolder), name);
+  // A row with nothing to play (a thumbnail without its pacer, a folder of
+  // the pacer's name, a path too long to open) is not taken from the command
+  // line, where nobody sees the pacer go blank.
+  if (named && !pacer_folder::IsPlayable(pacersFolder, pacer_paths::FileName(named->pacerPath)))
+    return std::nullopt;
+  return named;
 }
 
 void CHalcyraApp::RunStartupRequest() {

@@ -2,7 +2,9 @@
 #include "PacerFolder.h"
 #include "PacerPaths.h"
 #include "PacerSettingsFile.h"
+#include "PlainFileName.h"
 #include "SettingsFormat.h"
+#include "StoredValueLimits.h"
 
 namespace {
 constexpr char kNoStyleText[] = "An animation style needs to first be selected.";
@@ -13,17 +15,22 @@ void CHalcyraApp::FindStartupPacer() {
   // No program folder: the paths below would fall back on the current drive.
   if (pacersFolder.empty()) return;
   ReadLastPacerRun();
+  // A name that is no plain file name counts as none: put after the folder it
+  // would name a device, another folder or a set of files, and its settings
+  // file would be written there.
+  if (!IsPlainFileName(pacerName)) pacerName.clear();
   if (!pacerName.empty()) {
     pacerPath = pacer_paths::PacerPath(pacersFolder, pacerName);
-    if (pacer_folder::Exists(pacerPath)) {
+    if (pacer_folder::IsPlayable(pacersFolder, pacerName)) {
       DerivePacerIniPath();
       ReadPacerSettings();
       StartPacer();
       return;
     }
   }
-  // The last pacer is gone (or none was recorded): the first one found stands
-  // in and is remembered from now on.
+  // The last pacer is gone, or none was recorded, or it is no file on disk (a
+  // folder of that name): the first one found stands in and is remembered
+  // from now on.
   const std::optional<std::string> firstPacer = pacer_folder::FirstPacerName(pacersFolder);
   if (!firstPacer) return;
   pacerName = *firstPacer;
@@ -48,9 +55,9 @@ void CHalcyraApp::ReadPacerSettings() {
     pacerName = keptName;
     WritePacerSettings();
   }
-  opacity = ReadOpacity(file.ReadText(kPacerOpacityKey));
-  scaleX = ReadWholePercent(file.ReadText(kPacerScaleXKey), kDefaultScale);
-  scaleY = ReadWholePercent(file.ReadText(kPacerScaleYKey), kDefaultScale);
+  opacity = stored_value_limits::Opacity(ReadOpacity(file.ReadText(kPacerOpacityKey)));
+  scaleX = stored_value_limits::Scale(ReadWholePercent(file.ReadText(kPacerScaleXKey), kDefaultScale));
+  scaleY = stored_value_limits::Scale(ReadWholePercent(file.ReadText(kPacerScaleYKey), kDefaultScale));
   maintainAspect = ReadMaintainAspect(file.ReadText(kPacerMaintainAspectKey));
   // What the pacer was last handed is recorded by the play that follows.
   ReloadPositionAndPattern();

@@ -44,8 +44,16 @@ void CHalcyraApp::SwitchPacer() {
 }
 
 void CHalcyraApp::ShowOptions() {
+  // One panel at a time: two double-clicks on the tray icon queued before the
+  // first is handled each ask for one, and the tray's own look finds none yet.
+  if (openOptionsPanel != nullptr) {
+    openOptionsPanel->BringToFront();
+    return;
+  }
   COptionsDlg panel;
+  openOptionsPanel = &panel;
   static_cast<void>(panel.DoModal());
+  openOptionsPanel = nullptr;
 }
 
 void CHalcyraApp::ShowGreeting() {

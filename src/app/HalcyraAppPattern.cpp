@@ -1,5 +1,6 @@
 #include "HalcyraApp.h"
 #include "SettingsStore.h"
+#include "StoredValueLimits.h"
 
 void CHalcyraApp::SetPattern(const ModeSet& pattern) {
   inhale = pattern.inhale;
@@ -34,7 +35,7 @@ void CHalcyraApp::ApplyPattern(int newInhale, int newExhale, int newPauseIn, int
 void CHalcyraApp::LoadModeSet(const char* prefix) {
   // A store that cannot be opened leaves the pattern as it is.
   ModeSet set = Pattern();
-  if (CSettingsStore().ReadModeSet(prefix, set)) SetPattern(set);
+  if (CSettingsStore().ReadModeSet(prefix, set)) SetPattern(stored_value_limits::Pattern(set));
   // An open Special Modes dialog holds the mode being tried, and plays it.
   WritePatternIntoModesDlg();
   const ModeSet played = PatternToPlay();

@@ -3,6 +3,7 @@
 #include "HalcyraApp.h"
 #include "SettingsFormat.h"
 #include "SettingsStore.h"
+#include "StoredValueLimits.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ void ReadPosition(const CSettingsKey& key, CHalcyraApp& app) {
 }
 
 void ReadPattern(const CSettingsKey& key, CHalcyraApp& app) {
-  app.bpm = ReadRate(key.ReadText(kBpmValue));
-  app.SetPattern(key.ReadModeSet(kCurrentPatternPrefix));
+  app.bpm = stored_value_limits::Rate(ReadRate(key.ReadText(kBpmValue)));
+  app.SetPattern(stored_value_limits::Pattern(key.ReadModeSet(kCurrentPatternPrefix)));
 }
 
 // Every value but AppPath, from the members as they stand.
@@ -51,15 +52,18 @@ void WriteFirstRunValues(const CSettingsKey& key, const CHalcyraApp& app) {
 
 void CHalcyraApp::LoadSettings() {
   const CSettingsStore store;
-  // A new store is recognised by its Opacity value alone.
-  if (store.OpenForReading().ReadText(kOpacityValue).empty()) WriteFirstRunDefaults();
+  // A new store is recognised by its Opacity value alone, and only by one that
+  // is not there at all: one that is there but cannot be read (empty, of
+  // another type, too long) takes its default alone, and the user's other
+  // settings stay as they are.
+  if (!store.OpenForReading().HasValue(kOpacityValue)) WriteFirstRunDefaults();
   const CSettingsKey key = store.OpenForReading();
   if (!key) return;
   pacerName = key.ReadText(kLastPacerRunValue);
-  opacity = ReadOpacity(key.ReadText(kOpacityValue));
+  opacity = stored_value_limits::Opacity(ReadOpacity(key.ReadText(kOpacityValue)));
   ReadPosition(key, *this);
-  scaleX = ReadWholePercent(key.ReadText(kScaleXValue), kDefaultScale);
-  scaleY = ReadWholePercent(key.ReadText(kScaleYValue), kDefaultScale);
+  scaleX = stored_value_limits::Scale(ReadWholePercent(key.ReadText(kScaleXValue), kDefaultScale));
+  scaleY = stored_value_limits::Scale(ReadWholePercent(key.ReadText(kScaleYValue), kDefaultScale));
   maintainAspect = ReadMaintainAspect(key.ReadText(kMaintainAspectValue));
   ReadPattern(key, *this);
 }

@@ -1,6 +1,7 @@
 #include "ThumbnailFolder.h"
 
 #include "Scoped.h"
+#include "ThumbnailRules.h"
 
 namespace thumbnail {
 namespace {
@@ -12,7 +13,7 @@ std::vector<std::string> ThumbnailPaths(const std::string& folder) {
   fw::ScopedFileSearch search((folder + "\\" + kThumbnailPattern).c_str());
   if (!search.FoundAny()) return paths;
   do {
-    paths.push_back(folder + "\\" + search.Found().cFileName);
+    if (IsListed(folder, search.Found().cFileName)) paths.push_back(folder + "\\" + search.Found().cFileName);
   } while (search.Next());
   return paths;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "PlainFileName.h"
+
 namespace thumbnail {
 
 namespace {
@@ -64,6 +66,13 @@ PacerChoice ChoiceFor(const std::string& thumbnailPath) {
   const std::size_t dot = base.find_last_of('.');
   base.erase(dot == std::string::npos ? 0 : dot + 1, 3);
   return {base + "aad", base + "ini"};
+}
+
+bool IsListed(const std::string& folder, const std::string& thumbnailFileName) {
+  const std::string inFolder = folder + '\\';
+  const std::string pacerPath = ChoiceFor(inFolder + thumbnailFileName).pacerPath;
+  return pacerPath.compare(0, inFolder.size(), inFolder) == 0 &&
+         IsPlainFileName(std::string_view(pacerPath).substr(inFolder.size()));
 }
 
 RowLayout LayoutAt(int dpi) {

@@ -42,6 +42,14 @@ struct PacerChoice {
 // and base name, extensions "aad" and "ini".
 PacerChoice ChoiceFor(const std::string& thumbnailPath);
 
+// Whether Change Shape lists the thumbnail file of that name in folder: only
+// when the pacer it stands for lies in that same folder under a plain file
+// name (IsPlainFileName), so that choosing it can open no device and write no
+// settings file elsewhere. "thumb_COM1.bmp" stands for a device, and
+// "thumb.bmp", whose name has no extension of its own, for a path built from
+// the folder's name.
+[[nodiscard]] bool IsListed(const std::string& folder, const std::string& thumbnailFileName);
+
 struct Point {
   int x = 0;
   int y = 0;

@@ -49,8 +49,11 @@ int CDiskFile::Open(const char* path, int mode) {
                                     FILE_ATTRIBUTE_NORMAL | parameters.hint, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
       file_ = std::make_unique<OpenFile>(file);
-      if (parameters.append) SetFilePointer(file, 0, nullptr, FILE_END);
+      // A device or a pipe opened by its name is no file: reading it can wait
+      // for ever.
+      if (GetFileType(file) != FILE_TYPE_DISK) file_.reset();
     }
+    if (IsOpen() && parameters.append) SetFilePointer(file, 0, nullptr, FILE_END);
   }
   return IsOpen() ? engine_result::kDone : engine_result::kFileError;
 }

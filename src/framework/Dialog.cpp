@@ -168,6 +168,11 @@ INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
 INT_PTR CALLBACK CDialog::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CDialog* self = nullptr;
   if (message == WM_INITDIALOG) {
+    // The object comes with the first WM_INITDIALOG, which the system sends
+    // while it makes the dialog. Any program may post another later, with an
+    // lParam of its own choosing: a dialog keeps its object and is not set up
+    // a second time.
+    if (GetWindowLongPtrA(hwnd, DWLP_USER) != 0) return FALSE;
     self = reinterpret_cast<CDialog*>(lParam);
     SetWindowLongPtrA(hwnd, DWLP_USER, lParam);
     self->hwnd_ = hwnd;

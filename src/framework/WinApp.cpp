@@ -1,5 +1,7 @@
 #include "WinApp.h"
 
+#include <algorithm>
+
 namespace fw {
 
 CWinApp* CWinApp::current_ = nullptr;
@@ -12,14 +14,28 @@ CWinApp::~CWinApp() {
 
 int CWinApp::Run() {
   MSG message{};
-  BOOL got = FALSE;
-  while ((got = GetMessageA(&message, nullptr, 0, 0)) != 0) {
-    if (got == -1) break;
+  int failuresInARow = 0;
+  for (;;) {
+    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+    if (got == 0) break;
+    if (got == -1) {
+      // A message the system could not hand over (under Wine, one of 2 MiB
+      // or more sent from another process) fails this one call; the next
+      // goes on. A failure that stayed would spin the loop, so each one in a
+      // row waits twice as long, up to a limit.
+      Sleep(FailureBackOffMs(++failuresInARow));
+      continue;
+    }
+    failuresInARow = 0;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
-  exitCode_ = got == 0 ? static_cast<int>(message.wParam) : 1;
+  exitCode_ = static_cast<int>(message.wParam);
   return ExitInstance();
+}
+
+DWORD CWinApp::FailureBackOffMs(int failuresInARow) {
+  return std::min(kLongestBackOffMs, DWORD{1} << std::min(failuresInARow, kBackOffDoublings));
 }
 
 int RunApplication(HINSTANCE instance) {

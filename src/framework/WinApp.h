@@ -34,6 +34,12 @@ class CWinApp {
   void SetMainWnd(CFrameWnd* frame) { mainWnd_ = frame; }
 
  private:
+  // How long the loop waits after failing to get a message this many times
+  // in a row: 2, 4, 8 ... milliseconds, never more than kLongestBackOffMs.
+  static constexpr DWORD kLongestBackOffMs = 100;
+  static constexpr int kBackOffDoublings = 7;
+  static DWORD FailureBackOffMs(int failuresInARow);
+
   friend int RunApplication(HINSTANCE instance);
   static CWinApp* current_;
   HINSTANCE instance_ = nullptr;

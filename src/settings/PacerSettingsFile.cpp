@@ -12,6 +12,11 @@ namespace {
 constexpr char kMissingKeyText[] = "NoIni";
 constexpr DWORD kValueBufferSize = 256;
 
+// The profile functions take a path of fewer than MAX_PATH characters; a
+// longer one they cut short, and the file written is another one, elsewhere.
+// Such a path stands for no file.
+std::string WithinPathLimit(std::string path) { return path.size() < MAX_PATH ? path : std::string(); }
+
 const CProfileWriter& PlatformProfileWriter() {
   static const CProfileWriter writer;
   return writer;
@@ -27,9 +32,9 @@ CPacerSettingsFile::CPacerSettingsFile(std::string besidePath, const std::string
 
 CPacerSettingsFile::CPacerSettingsFile(std::string besidePath, const std::string& userPacersFolder,
                                        const CProfileWriter& writer)
-    : besidePath_(std::move(besidePath)),
+    : besidePath_(WithinPathLimit(std::move(besidePath))),
       userFolder_(userPacersFolder),
-      userPath_(user_pacer_paths::SettingsPath(userPacersFolder, besidePath_)),
+      userPath_(WithinPathLimit(user_pacer_paths::SettingsPath(userPacersFolder, besidePath_))),
       writer_(writer) {}
 
 std::optional<std::string> CPacerSettingsFile::Read(const char* key) const {

@@ -33,7 +33,8 @@ class CProfileWriter {
 // platform's profile functions, reads and writes fail silently; a file that
 // cannot be read reads as one without keys. With an empty path nothing is
 // read or written: the platform would take a bare name for a file in the
-// Windows folder.
+// Windows folder. Nor with a path of MAX_PATH characters or more, which the
+// platform would cut short into another file's.
 class CPacerSettingsFile {
  public:
   struct Entry {

@@ -51,6 +51,11 @@ std::optional<std::string> CRegistryKey::ReadText(const char* name) const {
   return std::string(buffer);
 }
 
+bool CRegistryKey::HasValue(const char* name) const {
+  // Without a buffer the query answers for the value's presence alone.
+  return key_ != nullptr && RegQueryValueExA(key_, name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
 bool CRegistryKey::WriteText(const char* name, const std::string& text) const {
   if (key_ == nullptr) return false;
   return RegSetValueExA(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),

@@ -30,6 +30,9 @@ class CRegistryKey {
   // value's type; none when the value is missing or when a 256-byte buffer
   // holds no zero to end it.
   [[nodiscard]] std::optional<std::string> ReadText(const char* name) const;
+  // Whether the key holds a value of that name, of whatever type or length,
+  // readable or not.
+  [[nodiscard]] bool HasValue(const char* name) const;
   // Stores `text` as REG_SZ without a terminating zero.
   bool WriteText(const char* name, const std::string& text) const;
   // Copies every value and subkey of `source` into this key.

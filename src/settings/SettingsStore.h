@@ -26,6 +26,7 @@ class CSettingsKey {
   [[nodiscard]] std::string ReadText(const char* name) const {
     return ReadValue(name).value_or(std::string());
   }
+  [[nodiscard]] bool HasValue(const char* name) const { return product_.HasValue(name); }
   bool WriteText(const char* name, const std::string& text) const { return product_.WriteText(name, text); }
 
   // The four values behind `prefix`, each with its default.

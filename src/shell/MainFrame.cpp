@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
-#include <cstring>
+#include <cstddef>
+#include <optional>
 
 #include "AppTitles.h"
 #include "CommandIds.h"
@@ -14,6 +15,28 @@ constexpr char kOptionsPanelCaption[] = "Options   ";
 constexpr int kMenuLift = 10;
 // What a shell broadcasts once its taskbar is there, after a restart too.
 constexpr char kTaskbarCreatedMessage[] = "TaskbarCreated";
+
+// The console display state a power-setting record holds; none for a record
+// of another setting or size, or one that cannot be read. Another program
+// can send the message too, with an address that is no record: the record is
+// copied out with a read that fails where a plain one would fault.
+std::optional<DWORD> ConsoleDisplayState(LPARAM setting) {
+  struct DisplayStateRecord {
+    GUID powerSetting;
+    DWORD dataLength;
+    DWORD state;
+  } record{};
+  static_assert(offsetof(DisplayStateRecord, state) == offsetof(POWERBROADCAST_SETTING, Data));
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(GetCurrentProcess(), reinterpret_cast<const void*>(setting), &record, sizeof record,
+                         &read) ||
+      read != sizeof record)
+    return std::nullopt;
+  if (record.powerSetting != GUID_CONSOLE_DISPLAY_STATE || record.dataLength != sizeof record.state)
+    return std::nullopt;
+  return record.state;
+}
+
 }  // namespace
 
 bool CMainFrame::Create() {
@@ -126,14 +149,13 @@ LRESULT CMainFrame::OnPowerBroadcast(WPARAM event, LPARAM setting) {
       NoteUnseen(UnseenReason::kSuspended, false);
       break;
     case PBT_POWERSETTINGCHANGE: {
-      const auto* change = reinterpret_cast<const POWERBROADCAST_SETTING*>(setting);
-      if (change == nullptr || change->PowerSetting != GUID_CONSOLE_DISPLAY_STATE ||
-          change->DataLength < sizeof(DWORD))
-        break;
-      DWORD state = 0;
-      std::memcpy(&state, change->Data, sizeof state);
+      // The system sends this message with a record of its own. Any program
+      // may post it, with whatever lParam it likes: a posted copy is never
+      // read.
+      if (!InSendMessage()) break;
+      const std::optional<DWORD> state = ConsoleDisplayState(setting);
       // A dimmed display still shows the pacer.
-      NoteUnseen(UnseenReason::kDisplayOff, state == PowerMonitorOff);
+      if (state) NoteUnseen(UnseenReason::kDisplayOff, *state == PowerMonitorOff);
       break;
     }
     default:

@@ -99,6 +99,62 @@ class BadInputTest : public RunningProgramTest {
   const std::string iniPath_ = pacersFolder_ + "\\long blue bar.ini";
 };
 
+// Without its greeting: the program's own message loop is the one running.
+class WithoutGreetingTest : public BadInputTest {
+ protected:
+  void BeforeStart() override {
+    BadInputTest::BeforeStart();
+    StoreRaw("DisplayGreeting", RawValue{REG_SZ, "0"});
+  }
+};
+
+// Under Wine a message too large to hand over, such as this record, makes
+// the receiver's GetMessage fail.
+TEST_F(WithoutGreetingTest, AnOversizedMessageLeavesTheProgramRunningAndAnsweringItsCommands) {
+  ASSERT_TRUE(PacerIsVisible()) << "start-up is done, the program waits for messages";
+  std::string record(2 << 20, 'x');
+  const COPYDATASTRUCT copy{0, static_cast<DWORD>(record.size()), record.data()};
+  // No answer comes: the message never reaches the frame.
+  constexpr UINT kSendTimeoutMs = 1000;
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutA(frame_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy), SMTO_ABORTIFHUNG,
+                      kSendTimeoutMs, &answer);
+  EXPECT_FALSE(WaitUntil([&] { return !program_.IsRunning(); }, 1000));
+  ExitCleanly();
+}
+
+// Another program may post any message to the program's windows, or send one
+// with an address that means nothing in the program.
+TEST_F(WithoutGreetingTest, MessagesCarryingAddressesFromOutsideLeaveTheProgramRunning) {
+  constexpr LPARAM kNoRecord = 0x12345678;
+  PostMessageA(frame_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord);
+  SendBounded(frame_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord);
+  PostMessageA(frame_, WM_COMMAND, command::kOptions, 0);
+  const HWND panel = WaitForWindowTitled("Options   ");
+  ASSERT_NE(panel, nullptr);
+  PostMessageA(panel, WM_INITDIALOG, 0, kNoRecord);
+  EXPECT_FALSE(WaitUntil([&] { return !program_.IsRunning(); }, 1000));
+  PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
+  ExitCleanly();
+}
+
+class DeviceAsLastPacerTest : public BadInputTest {
+ protected:
+  void BeforeStart() override {
+    BadInputTest::BeforeStart();
+    StoreRaw("LastPacerRun", RawValue{REG_SZ, "COM1.aad"});
+  }
+};
+
+TEST_F(DeviceAsLastPacerTest, CountsAsMissingAndTheFirstPacerPlays) {
+  EXPECT_TRUE(PacerIsVisible());
+  const std::optional<std::string> stored = ReadStoreValue("LastPacerRun");
+  ASSERT_TRUE(stored);
+  EXPECT_NE(*stored, "COM1.aad");
+  EXPECT_EQ(GetFileAttributesA((pacersFolder_ + "\\" + *stored).c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  ExitCleanly();
+}
+
 class WrongValuesTest : public BadInputTest {
  protected:
   void BeforeStart() override {

@@ -125,7 +125,9 @@ TEST_F(PanelsTest, TheTraysDoubleClickOpensOneOptionsPanelWhoseLinksRunTheirComm
   Sleep(kSettleMs);
   DoubleClickTrayIcon(frame_);
   Sleep(kSettleMs);
-  EXPECT_EQ(VisibleWindowsTitled(kOptionsTitle), 1);
+  // A second panel opened inside the first one's loop would leave the first
+  // hidden: every window of the title counts.
+  EXPECT_EQ(WindowsTitled(kOptionsTitle).size(), 1u);
 
   Click(panel, IDC_OPTIONS_WEBSITE);
   EXPECT_EQ(shell_.RecordedAddress(), kWebsiteTrackingAddress);

@@ -8,7 +8,6 @@ namespace {
 // "5" on the way to "55" stands.
 constexpr std::int32_t kTypingShareCeiling = 8000;
 constexpr std::int32_t kTypingShareFloor = 0;
-constexpr std::int32_t kShortestPause = 0;
 constexpr int kTenthsPerPercent = 10;
 constexpr int kMillisecondsPerSecond = 1000;
 }  // namespace

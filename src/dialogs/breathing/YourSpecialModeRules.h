@@ -33,6 +33,7 @@ class CYourSpecialModeRules {
   static constexpr std::int32_t kLeastShare = 200;
   static constexpr std::int32_t kMostShare = 800;
   static constexpr std::int32_t kWholeBreath = 1000;
+  static constexpr std::int32_t kShortestPause = 0;
   static constexpr std::int32_t kLongestPause = 10000;
 
   explicit CYourSpecialModeRules(CPatternControls& controls) : controls_(controls) {}

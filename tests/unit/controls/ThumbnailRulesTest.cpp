@@ -58,6 +58,34 @@ TEST(ThumbnailChoiceTest, ChoosingARowGivesThePacerAndSettingsFilesBesideIt) {
   }
 }
 
+TEST(ThumbnailChoiceTest, OnlyThumbnailsOfAPlainPacerInTheirOwnFolderAreListed) {
+  struct Case {
+    const char* folder;
+    const char* thumbnail;
+    bool listed;
+  };
+  const Case cases[] = {
+      {"C:\\Pacers", "thumb_long blue bar.bmp", true},
+      {"C:\\Pacers", "THUMB_teal circle.BMP", true},
+      {"C:\\Pacers", "thumb_.bmp", true},
+      {"C:\\My.Pacers", "thumb#a.b.bmp", true},
+      // The pacer would be a device.
+      {"C:\\Pacers", "thumb_COM1.bmp", false},
+      {"C:\\Pacers", "thumb_nul.bmp", false},
+      {"C:\\Pacers", "thumb_Lpt9 .bmp", false},
+      {"C:\\Pacers", "thumb_con.txt.bmp", false},
+      // A name the code page could not hold, as the search answers it.
+      {"C:\\Pacers", "thumb_teal ?ircle.bmp", false},
+      // No extension of its own: three characters of the folder's name, or of
+      // the drive, would go instead, and the pacer would lie elsewhere.
+      {"C:\\My.Pacers", "thumb.bmp", false},
+      {"C:\\Pacers", "thumb.bmp", false},
+      {"C:\\Pacers", "thumb_", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(thumbnail::IsListed(c.folder, c.thumbnail), c.listed) << c.folder << " " << c.thumbnail;
+}
+
 TEST(ThumbnailChoiceTest, ALongPathKeepsEveryCharacter) {
   const std::string folder = "C:\\" + std::string(240, 'p');
   const thumbnail::PacerChoice choice = ChoiceFor(folder + "\\thumb_" + std::string(10, 'n') + ".bmp");

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "CommandIds.h"
+#include "CommandLine.h"
+#include "CommandLineRecord.h"
 #include "EngineUtil.h"
 #include "FrameWnd.h"
+#include "PacerPaths.h"
 #include "PacerTestSupport.h"
 #include "Scoped.h"
 #include "SymbolHandler.h"
@@ -80,6 +83,148 @@ TEST_F(PacerCatalogueTest, AStaleLastPacerGivesWayToTheFirstPacerFound) {
   EXPECT_TRUE(app.pacer.Playing());
   EXPECT_TRUE(PacerIsVisible());
   EXPECT_EQ(PacerSetting(pacers.FilePath("teal circle.ini"), "PacerName"), "teal circle.aad");
+}
+
+// Stored names that are no pacer file of the folder: the first pacer plays in
+// their place, as for a missing one, and nothing is written for them.
+TEST_F(PacerCatalogueTest, AStoredNameThatIsNoPlainPacerFileGivesWayToTheFirstPacerFound) {
+  pacers.AddPacer("teal circle.aad");
+  ASSERT_TRUE(CreateDirectoryA(pacers.FilePath("folder.aad").c_str(), nullptr));
+  // Beside the Pacers folder, where a path out of it would lead.
+  const std::string folderName = pacer_paths::FileName(pacers.Path());
+  const std::string outside = pacers.Path() + "-beside.aad";
+  ASSERT_TRUE(CopyFileA(pacers.FilePath("teal circle.aad").c_str(), outside.c_str(), FALSE));
+  const std::string outsideSettings = pacers.Path() + "-beside.ini";
+  const std::string stored[] = {"teal*",
+                                "*.aad",
+                                "teal ?ircle.aad",
+                                "teal circle.aad.",
+                                "COM1.aad",
+                                "nul",
+                                "folder.aad",
+                                "..\\" + folderName + "\\teal circle.aad",
+                                "..\\" + pacer_paths::FileName(outside),
+                                outside};
+  for (const std::string& name : stored) {
+    SCOPED_TRACE(name);
+    app.LoadSettings();
+    StoreSettingText("LastPacerRun", name);
+    app.FindStartupPacer();
+    EXPECT_EQ(app.pacerName, "teal circle.aad");
+    EXPECT_EQ(app.pacerPath, pacers.FilePath("teal circle.aad"));
+    EXPECT_EQ(SettingsValue("LastPacerRun"), "teal circle.aad");
+    EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
+    app.StopPacer();
+    EXPECT_EQ(pacers.FileNames(),
+              (std::vector<std::string>{"folder.aad", "teal circle.aad", "teal circle.ini"}));
+    DeleteFileA(pacers.FilePath("teal circle.ini").c_str());
+  }
+  const bool writtenOutside = GetFileAttributesA(outsideSettings.c_str()) != INVALID_FILE_ATTRIBUTES;
+  DeleteFileA(outside.c_str());
+  DeleteFileA(outsideSettings.c_str());
+  RemoveDirectoryA(pacers.FilePath("folder.aad").c_str());
+  EXPECT_FALSE(writtenOutside);
+}
+
+TEST_F(PacerCatalogueTest, WithNoPacerFileADevicesNameOrAFolderIsNeitherOpenedNorGivenSettings) {
+  ASSERT_TRUE(CreateDirectoryA(pacers.FilePath("only.aad").c_str(), nullptr));
+  const struct {
+    const char* stored;
+    std::string kept;
+  } cases[] = {{"only.aad", pacers.FilePath("only.aad")}, {"COM1.aad", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    app.pacerPath.clear();
+    app.LoadSettings();
+    StoreSettingText("LastPacerRun", c.stored);
+    app.FindStartupPacer();
+    EXPECT_FALSE(app.pacer.Playing());
+    EXPECT_EQ(SettingsValue("LastPacerRun"), c.stored) << "nothing stands in for it";
+    EXPECT_EQ(app.pacerPath, c.kept) << "a device's name is no pacer chosen";
+  }
+  EXPECT_EQ(pacers.FileNames(), std::vector<std::string>{"only.aad"}) << "no settings file";
+  ASSERT_EQ(RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kSettingsKeyPath, "LastPacerRun"), ERROR_SUCCESS);
+  app.FindStartupPacer();
+  EXPECT_FALSE(app.pacer.Playing()) << "a folder named like a pacer is not the first pacer";
+  EXPECT_EQ(SettingsValue("LastPacerRun"), "<missing>");
+  EXPECT_EQ(pacers.FileNames(), std::vector<std::string>{"only.aad"});
+  RemoveDirectoryA(pacers.FilePath("only.aad").c_str());
+}
+
+// Makes a file whose name may hold characters outside the code page, through
+// the wide functions.
+void MakeWideFile(const std::wstring& path, const std::string& bytes) {
+  const fw::ScopedHandle file(
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_NE(file.Get(), INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  ::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+std::wstring Widened(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// A request naming a row of Change Shape that has nothing to play answers
+// that no such pacer is known, and changes nothing.
+TEST_F(PacerCatalogueTest, TheCommandLineTakesNoRowWithNothingToPlay) {
+  pacers.AddPacer(kDefaultPacer);
+  pacers.AddThumbnail("thumb_long blue bar.bmp", 8, 8, 0);
+  pacers.AddPacer("teal circle.aad");
+  pacers.AddThumbnail("thumb_teal circle.bmp", 8, 8, 0);
+  pacers.AddThumbnail("thumb_gone.bmp", 8, 8, 0);
+  pacers.AddThumbnail("thumb_folder.bmp", 8, 8, 0);
+  ASSERT_TRUE(CreateDirectoryA(pacers.FilePath("folder.aad").c_str(), nullptr));
+  pacers.AddThumbnail("thumb_COM1.bmp", 8, 8, 0);
+  // A Japanese name, which the search answers in question marks.
+  const std::wstring wideFolder = Widened(pacers.Path()) + L"\\";
+  MakeWideFile(wideFolder + L"thumb_\x65E5.bmp", PacerTestFolder::ThumbnailBytes(8, 8, 0));
+  MakeWideFile(wideFolder + L"\x65E5.aad", pacers.ReadFile("teal circle.aad"));
+  StartUp();
+  ASSERT_EQ(app.pacerName, kDefaultPacer);
+  const std::map<std::string, StoredValue> stored = AllValues(HKEY_LOCAL_MACHINE);
+
+  for (const char* name : {"gone", "folder", "COM1", "?", "teal*"}) {
+    SCOPED_TRACE(name);
+    command_line::Request request;
+    request.shapeName = name;
+    EXPECT_EQ(app.RunCommandLine(request), command_line::Answer::kUnknownShape);
+    EXPECT_EQ(app.pacerPath, pacers.FilePath(kDefaultPacer));
+    EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
+  }
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), stored);
+  EXPECT_EQ(GetFileAttributesA(pacers.FilePath("gone.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA(pacers.FilePath("folder.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  command_line::Request teal;
+  teal.shapeName = "teal circle";
+  EXPECT_EQ(app.RunCommandLine(teal), command_line::Answer::kApplied);
+  EXPECT_EQ(app.pacerName, "teal circle.aad");
+
+  DeleteFileW((wideFolder + L"thumb_\x65E5.bmp").c_str());
+  DeleteFileW((wideFolder + L"\x65E5.aad").c_str());
+  RemoveDirectoryA(pacers.FilePath("folder.aad").c_str());
+}
+
+TEST_F(PacerCatalogueTest, TheCommandLineTakesNoPacerWhosePathIsTooLongToOpen) {
+  pacers.AddPacer(kDefaultPacer);
+  StartUp();
+  // The search of the folder still answers the thumbnail, whose pacer's path
+  // is one character longer than the functions take.
+  const std::string name = "a long pacer name";
+  const PacerTestFolder probe;
+  const PacerTestFolder longFolder(MAX_PATH - probe.FilePath(name + ".aad").size());
+  const std::wstring thumbnail = L"\\\\?\\" + Widened(longFolder.FilePath("thumb_" + name + ".bmp"));
+  const std::wstring pacer = L"\\\\?\\" + Widened(longFolder.FilePath(name + ".aad"));
+  MakeWideFile(thumbnail, PacerTestFolder::ThumbnailBytes(8, 8, 0));
+  MakeWideFile(pacer, pacers.ReadFile(kDefaultPacer));
+  ASSERT_EQ(longFolder.FilePath(name + ".aad").size(), static_cast<size_t>(MAX_PATH));
+  app.pacersFolder = longFolder.Path();
+
+  command_line::Request request;
+  request.shapeName = name;
+  EXPECT_EQ(app.RunCommandLine(request), command_line::Answer::kUnknownShape);
+  EXPECT_EQ(app.pacerPath, pacers.FilePath(kDefaultPacer));
+  DeleteFileW(thumbnail.c_str());
+  DeleteFileW(pacer.c_str());
 }
 
 TEST_F(PacerCatalogueTest, AFolderWithoutPacersStartsNothingSilentlyAndWritesNothing) {
@@ -226,7 +371,7 @@ void PrintTo(const KeyCase& c, std::ostream* out) {
 
 class PacerSettingsKeyTest : public PacerAppTest, public ::testing::WithParamInterface<KeyCase> {};
 
-TEST_P(PacerSettingsKeyTest, KeysReadWithTheStoresRulesAndPlayWhateverTheyHold) {
+TEST_P(PacerSettingsKeyTest, KeysReadWithTheStoresRulesPlayWithinTheDialogsRangesAndStayAsStored) {
   const KeyCase& keys = GetParam();
   pacers.AddPacer(kDefaultPacer);
   std::string settings = "[PacerSettings]\r\nPacerName=long blue bar.aad\r\n";
@@ -250,10 +395,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{nullptr, nullptr, nullptr, 500, 100, true},  // missing
                       KeyCase{"", "", "", 500, 100, true},                 // empty
                       KeyCase{"NoIni", "NoIni", "NoIni", 500, 100, true},  // the missing-key marker
-                      KeyCase{"dim", "wide", "yes", 0, 0, false},          // not a number
-                      KeyCase{"55.5", "250", "2", 555, 250, true},
-                      KeyCase{"99999999999", "99999999999", "99999999999", INT_MAX, INT_MAX, true},
-                      KeyCase{"-20", "-50", "-1", -200, -50, false}));
+                      KeyCase{"dim", "wide", "yes", 0, 25, false},         // not a number
+                      KeyCase{"55.5", "150", "2", 555, 150, true},
+                      // Beyond what Change Appearance accepts: held at its limits.
+                      KeyCase{"250", "250", "1", 1000, 200, true},
+                      KeyCase{"99999999999", "99999999999", "99999999999", 1000, 200, true},
+                      KeyCase{"-20", "-50", "-1", 0, 25, false}));
 
 TEST_F(PacerCatalogueTest, SwitchingWhilePlayingPlaysTheChosenPacerWithItsOwnSettings) {
   pacers.AddPacer(kDefaultPacer);

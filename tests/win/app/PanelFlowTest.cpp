@@ -133,6 +133,40 @@ class OptionsPanelFlowTest : public DialogFlowTest {
   }
 };
 
+// The panels of this thread, a panel made but not yet shown among them.
+std::vector<HWND> OptionsPanels() {
+  std::vector<HWND> panels;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) {
+        char text[32] = {};
+        GetWindowTextA(window, text, sizeof text);
+        if (std::string(text) == kOptions) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&panels));
+  return panels;
+}
+
+// Two double-clicks on the tray icon queued before the first is handled each
+// post the command; the second arrives inside the first panel's modal loop,
+// before that panel shows.
+TEST_F(OptionsPanelFlowTest, TwoRequestsQueuedTogetherOpenOnePanel) {
+  size_t panels = 0;
+  DialogSteps steps;
+  steps.Then(DialogSteps::Titled(kOptions), [&](HWND) {
+    panels = OptionsPanels().size();
+    for (const HWND panel : OptionsPanels()) PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
+  });
+  PostMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kOptions, 0);
+  PostMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kOptions, 0);
+  while (!steps.AllRan() && !steps.TimedOut()) DispatchMessagesForAWhile(50);
+  DispatchWaitingMessages();
+  EXPECT_EQ(panels, 1u) << "hidden ones counted too";
+  EXPECT_TRUE(OptionsPanels().empty());
+  EXPECT_EQ(app.openOptionsPanel, nullptr);
+}
+
 TEST_F(OptionsPanelFlowTest, TheOptionsPanelWaitsDisabledUnderTheDialogItsLinkOpened) {
   HWND panel = nullptr;
   Beneath shape;

@@ -110,6 +110,34 @@ TEST_F(SettingsTest, AMissingOpacityRewritesEveryValueButOtherMissingValuesAreOn
       << "a missing value is not written back";
 }
 
+TEST_F(SettingsTest, AnOpacityThatIsThereButUnreadableTakesItsDefaultAloneAndNothingIsRewritten) {
+  RunFirstStart();
+  StoreSettingText("YSM_Inhale", "70");
+  StoreSettingText("Bpm", "10.0");
+  StoreSettingText("LastPacerRun", "green ring.aad");
+  StoreSettingText("DisplayGreeting", "0");
+  const struct {
+    const char* what;
+    DWORD type;
+    std::string bytes;
+  } cases[] = {{"empty", REG_SZ, ""},
+               {"a number of zero", REG_DWORD, std::string(4, '\0')},
+               {"too long for the read buffer", REG_SZ, std::string(300, '7')},
+               {"bytes without an end", REG_BINARY, std::string(256, '8')}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreSetting(HKEY_LOCAL_MACHINE, "Opacity", c.type, c.bytes);
+    const std::map<std::string, StoredValue> before = AllValues(HKEY_LOCAL_MACHINE);
+    CHalcyraApp app;
+    app.opacity = 123;
+    LoadAsInstalled(app);
+    EXPECT_EQ(app.opacity, 500);
+    EXPECT_EQ(app.bpm, 1000);
+    EXPECT_EQ(app.pacerName, "green ring.aad");
+    EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), before) << "no first run";
+  }
+}
+
 TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
   RunFirstStart();
   StoreSettingText("Opacity", "55.5");
@@ -139,7 +167,40 @@ TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
   EXPECT_EQ(app.inhale, 450);
   EXPECT_EQ(app.exhale, 500);
   EXPECT_EQ(app.pauseIn, 2500);
-  EXPECT_EQ(app.pauseEx, -1500);
+  EXPECT_EQ(app.pauseEx, 0) << "read as -1500, held at no hold";
+}
+
+TEST_F(SettingsTest, ValuesBeyondTheDialogsRangesAreHeldWithinThemAndStayStoredAsTheyAre) {
+  RunFirstStart();
+  StoreSettingText("Bpm", "0.01");
+  StoreSettingText("Inhale", "95");
+  StoreSettingText("Exhale", "5");
+  StoreSettingText("PauseIn", "100");
+  StoreSettingText("PauseEx", "-3");
+  StoreSettingText("Opacity", "250");
+  StoreSettingText("ScaleX", "1000");
+  StoreSettingText("ScaleY", "3");
+  StoreSettingText("EC_Inhale", "1");
+  StoreSettingText("EC_PauseIn", "100000");
+  const std::map<std::string, StoredValue> stored = AllValues(HKEY_LOCAL_MACHINE);
+
+  CHalcyraApp app;
+  app.LoadSettings();
+  EXPECT_EQ(app.bpm, 500);
+  EXPECT_EQ(app.Pattern(), (ModeSet{800, 200, 10000, 0}));
+  EXPECT_EQ(app.opacity, 1000);
+  EXPECT_EQ(app.scaleX, 200);
+  EXPECT_EQ(app.scaleY, 25);
+
+  StoreSettingText("Bpm", "99");
+  app.ReloadPositionAndPattern();
+  EXPECT_EQ(app.bpm, 1200);
+  EXPECT_EQ(app.Pattern(), (ModeSet{800, 200, 10000, 0}));
+  StoreSettingText("Bpm", "0.01");
+
+  app.LoadModeSet("EC_");
+  EXPECT_EQ(app.Pattern(), (ModeSet{200, 700, 10000, 0}));
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE), stored) << "nothing is written back";
 }
 
 TEST_F(SettingsTest, AStoredRateOfZeroOrLessIsTakenAsTheDefault) {

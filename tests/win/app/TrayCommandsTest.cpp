@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CommandIds.h"
@@ -83,7 +85,7 @@ void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>&
     } else if (item.hSubMenu != nullptr) {
       OutlineInto(item.hSubMenu, under + text + " > ", lines);
     } else {
-      const bool plain = (item.fState & (MFS_DISABLED | MFS_CHECKED)) == 0;
+      const bool plain = (item.fState & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT)) == 0;
       lines.push_back(under + text + " = " + std::to_string(item.wID) + (plain ? "" : " (not plain)"));
     }
   }
@@ -94,7 +96,8 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
                 command::kChangeRate == 32776 && command::kChangeAppearance == 32778 &&
                 command::kSpecialModes == 32806 && command::kHowToBreathe == 32780 &&
                 command::kAbout == 57664 && command::kGoToWebsite == 32781 && command::kExitProgram == 1044);
-  // Every item enabled and unchecked; separators are grey by nature.
+  // Every item enabled, unchecked and none the default; separators are grey
+  // by nature.
   const std::vector<std::string> expected{
       "Halcyra > Send to Friend = 32779",
       "Halcyra > -",
@@ -266,18 +269,21 @@ TEST_F(MainFrameTest, TrayDoubleClickWithADialogOverTheOptionsPanelFocusesTheDia
   DestroyWindow(panel);
 }
 
-TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
+TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointerWithNoDefaultItem) {
   ASSERT_TRUE(SetCursorPos(400, 400));
   static RECT menuRect{};
   static bool menuSeen = false;
+  static UINT defaultItem = 0;
   menuSeen = false;
-  // Runs inside the menu's own loop: notes where the menu is, then closes it
-  // without a choice, as a click elsewhere would.
+  // Runs inside the menu's own loop: notes where the menu is and its default
+  // item, then closes it without a choice, as a click elsewhere would.
   const UINT_PTR timer = SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
     const HWND menu = VisiblePopupMenu();
     if (menu == nullptr) return;
     KillTimer(nullptr, id);
     menuSeen = GetWindowRect(menu, &menuRect) != FALSE;
+    const auto shown = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
+    defaultItem = GetMenuDefaultItem(shown, FALSE, 0);
     EndMenu();
   });
   ASSERT_NE(timer, 0u);
@@ -288,6 +294,9 @@ TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointer) {
   ASSERT_TRUE(menuSeen);
   EXPECT_EQ(menuRect.left, 400);
   EXPECT_EQ(menuRect.top, 390);
+  // A default item would show in bold, and a double-click on the icon is the
+  // Options panel's, not an item's.
+  EXPECT_EQ(defaultItem, static_cast<UINT>(-1)) << "no default item";
   MSG waiting{};
   ASSERT_TRUE(PeekMessageA(&waiting, window_, 0, 0, PM_REMOVE));
   EXPECT_EQ(waiting.message, static_cast<UINT>(WM_NULL)) << "posted after the menu";
@@ -303,10 +312,26 @@ struct DisplayStateSetting {
   DWORD state;
 };
 
+// Sends as the system sends its power broadcasts: from another thread, while
+// this one takes the message in its loop. Bounded by the send's timeout.
+LRESULT SendFromAnotherThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  constexpr UINT kTimeoutMs = 5000;
+  std::atomic<bool> done = false;
+  DWORD_PTR answer = 0;
+  std::thread sender([&] {
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kTimeoutMs, &answer);
+    done = true;
+  });
+  while (!done) DispatchMessagesForAWhile(10);
+  sender.join();
+  return static_cast<LRESULT>(answer);
+}
+
 LRESULT SendDisplayState(HWND frame, const GUID& setting, DWORD dataLength, DWORD state) {
   DisplayStateSetting record{setting, dataLength, state};
   static_assert(offsetof(DisplayStateSetting, state) == offsetof(POWERBROADCAST_SETTING, Data));
-  return SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&record));
+  return SendFromAnotherThread(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
+                               reinterpret_cast<LPARAM>(&record));
 }
 
 TEST_F(MainFrameTest, TellsWhenTheDesktopGoesOutOfSightAndWhenNoReasonRemains) {
@@ -344,6 +369,22 @@ TEST_F(MainFrameTest, TellsWhenTheDesktopGoesOutOfSightAndWhenNoReasonRemains) {
   EXPECT_EQ(SendDisplayState(window_, GUID_CONSOLE_DISPLAY_STATE, 0, PowerMonitorOff), TRUE);
   EXPECT_EQ(SendMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0), TRUE);
   EXPECT_EQ(desktop_.told, "ususususus");
+}
+
+// Any program may post the power broadcast, or send it with an address of its
+// choosing; only a record sent, and readable, counts.
+TEST_F(MainFrameTest, APowerSettingIsTakenOnlyFromARecordSentThatCanBeRead) {
+  constexpr LPARAM kNoRecord = 0x12345678;
+  DisplayStateSetting displayOff{GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff};
+  PostMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord);
+  PostMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&displayOff));
+  DispatchWaitingMessages();
+  SendMessageA(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&displayOff));
+  EXPECT_EQ(desktop_.told, "") << "posted, or sent by this very thread";
+  EXPECT_EQ(SendFromAnotherThread(window_, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, kNoRecord), TRUE);
+  EXPECT_EQ(desktop_.told, "");
+  EXPECT_EQ(SendDisplayState(window_, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff), TRUE);
+  EXPECT_EQ(desktop_.told, "u") << "the system's own";
 }
 
 TEST_F(MainFrameTest, AShellThatStartsAgainGetsTheIconBackUnlessItWasRemoved) {

@@ -99,6 +99,33 @@ TEST_F(ChangeRateDialogTest, TextChangesRunTheChangeRuleAndLeavingTheBoxRunsTheL
   EXPECT_EQ(result, IDCANCEL);
 }
 
+// Keys typed into the box, so that the edit control's own change report runs
+// the change rule after each one.
+TEST_F(ChangeRateDialogTest, EachKeyTypedRunsTheChangeRuleWhichLetsPartialEntriesStand) {
+  dialog.SetRateHundredths(750);
+  const INT_PTR result = ScriptedRun::Run(dialog, [this](HWND window) {
+    const HWND box = GetDlgItem(window, IDC_RATE_BOX);
+    SetFocus(box);
+    TypeKeyOverAll(window, IDC_RATE_BOX, '1');
+    EXPECT_EQ(TextOf(box), "1");
+    EXPECT_EQ(dialog.GetRateHundredths(), 100) << "on the way to 10";
+    TypeKey(window, IDC_RATE_BOX, '0');
+    EXPECT_EQ(dialog.GetRateHundredths(), 1000);
+    TypeKey(window, IDC_RATE_BOX, '.');
+    TypeKey(window, IDC_RATE_BOX, '5');
+    EXPECT_EQ(TextOf(box), "10.5");
+    EXPECT_EQ(dialog.GetRateHundredths(), 1050);
+    TypeKeyOverAll(window, IDC_RATE_BOX, '1');
+    TypeKey(window, IDC_RATE_BOX, '3');
+    TypeKey(window, IDC_RATE_BOX, '0');
+    EXPECT_EQ(TextOf(box), "12.00") << "130 breaths a minute is corrected at once";
+    EXPECT_EQ(dialog.GetRateHundredths(), 1200);
+    EXPECT_EQ(SliderPosition(window, IDC_RATE_SLIDER), 750) << "the slider follows when the box is left";
+    CloseWithCancel(window);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(ChangeRateDialogTest, SliderNotificationsRunTheSliderRule) {
   dialog.SetRateHundredths(740);
   const INT_PTR result = ScriptedRun::Run(dialog, [this](HWND window) {

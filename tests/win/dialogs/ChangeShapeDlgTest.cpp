@@ -68,10 +68,17 @@ TEST_F(ChangeShapeTest, ListsEveryThumbnailInDirectoryOrderAndBadPicturesShowThe
   oddDepth[28] = 7;
   folder.WriteFile("thumb_odd depth.bmp", oddDepth);
   folder.AddThumbnail("Fl\xFCgel.bmp", 4, 4, 0) /* no thumb prefix: not listed */;
+  // Not listed: a device's name for the pacer, and a name without an
+  // extension of its own, whose pacer would be built from the folder's path.
+  const std::vector<std::string> unlisted = {"thumb_COM1.bmp", "thumb_nul.bmp", "thumb.bmp"};
+  for (const std::string& name : unlisted) folder.AddThumbnail(name, 4, 4, 0);
   folder.AddPacer("zebra.aad");
   dialog.SetFolder(folder.Path());
 
-  const std::vector<std::string> expectedOrder = ThumbnailsInSearchOrder(folder);
+  std::vector<std::string> expectedOrder = ThumbnailsInSearchOrder(folder);
+  std::erase_if(expectedOrder, [&](const std::string& name) {
+    return std::find(unlisted.begin(), unlisted.end(), name) != unlisted.end();
+  });
   const long bitmaps = CLiveObjectCount::Of(fw::ObjectKind::kBitmap);
   const INT_PTR result = ScriptedRun::Run(dialog, [&](HWND window) {
     const std::vector<const ThumbnailItem*> rows = RowsOf(window);

@@ -23,6 +23,19 @@ TEST_F(DiskFileTest, ReadModeOpensOnlyAnExistingFile) {
   EXPECT_FALSE(disk.IsOpen());
 }
 
+// The null device opens in every mode but is no file on disk; a serial port
+// opened so would hold the reader for good.
+TEST(DiskFileDeviceTest, ADeviceIsNotOpenedAsAFileInAnyMode) {
+  for (const char* device : {"NUL", "\\\\.\\NUL"}) {
+    for (const int mode :
+         {CDiskFile::kRead, CDiskFile::kAppend, CDiskFile::kWriteNew, CDiskFile::kReadWrite}) {
+      CDiskFile disk;
+      EXPECT_EQ(disk.Open(device, mode), engine_result::kFileError) << device << " in mode " << mode;
+      EXPECT_FALSE(disk.IsOpen());
+    }
+  }
+}
+
 TEST_F(DiskFileTest, AppendModeLengthensTheFile) {
   {
     CDiskFile disk;

@@ -58,6 +58,29 @@ TEST(DialogTest, ModalDialogFromTemplateDispatchesInitCommandsNotificationsAndOk
   EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
 
+// Any program can post WM_INITDIALOG to an open dialog, with any lParam.
+class ReinitialisedDialog : public fw::CDialog {
+ public:
+  ReinitialisedDialog() : CDialog(IDD_FRAMEWORK_TEST) {}
+
+  int inits = 0;
+
+ protected:
+  bool OnInitDialog() override {
+    ++inits;
+    PostMessageA(GetSafeHwnd(), WM_INITDIALOG, 0, 0x12345678);
+    PostMessageA(GetSafeHwnd(), WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(this));
+    PostMessageA(GetSafeHwnd(), WM_COMMAND, IDOK, 0);
+    return true;
+  }
+};
+
+TEST(DialogTest, ALaterInitialisationMessageNeitherReplacesTheDialogsObjectNorSetsItUpAgain) {
+  ReinitialisedDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.inits, 1);
+}
+
 TEST(DialogTest, AMissingTemplateAnswersMinusOne) {
   class MissingDialog : public fw::CDialog {
    public:

@@ -117,4 +117,31 @@ TEST_F(PacerSettingsFileTest, AnEmptyPathReadsAndWritesNothingAnywhere) {
   EXPECT_EQ(file.Read(kPacerNameKey), std::nullopt);
 }
 
+// The profile functions cut a path of MAX_PATH characters or more short, and
+// write another file, relative to the current folder.
+TEST(PacerSettingsFileLengthTest, APathTooLongForTheProfileFunctionsReadsAndWritesNothingAnywhere) {
+  const std::string name = "long blue bar.ini";
+  const PacerTestFolder probe;
+  const PacerTestFolder pacers(MAX_PATH - probe.FilePath(name).size());
+  const std::string besidePath = pacers.FilePath(name);
+  ASSERT_EQ(besidePath.size(), static_cast<size_t>(MAX_PATH));
+  const PacerTestFolder current;
+  char kept[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, kept);
+  ASSERT_TRUE(SetCurrentDirectoryA(current.Path().c_str()));
+  for (const bool userTakesOver : {false, true}) {
+    SCOPED_TRACE(userTakesOver ? "the user's file too long" : "the file beside the pacer too long");
+    const RefusingProfileWriter refusing(probe.Path());
+    const CPacerSettingsFile file = userTakesOver
+                                        ? CPacerSettingsFile(probe.FilePath(name), pacers.Path(), refusing)
+                                        : CPacerSettingsFile(besidePath, "");
+    file.Write(kEntries);
+    EXPECT_EQ(file.Read(kPacerNameKey), std::nullopt);
+  }
+  SetCurrentDirectoryA(kept);
+  EXPECT_TRUE(current.FileNames().empty());
+  EXPECT_TRUE(pacers.FileNames().empty());
+  EXPECT_TRUE(probe.FileNames().empty());
+}
+
 }  // namespace

@@ -20,6 +20,17 @@ inline std::string ItemText(HWND dialog, int id) { return TextOf(GetDlgItem(dial
 // The text of a box changes as typing changes it: the box reports it.
 inline void TypeInto(HWND dialog, int id, const char* text) { SetWindowTextA(GetDlgItem(dialog, id), text); }
 
+// Selects the whole text of a box, then types one key: the edit control puts
+// the character in itself and reports the change, as under the keyboard.
+inline void TypeKeyOverAll(HWND dialog, int id, char key) {
+  const HWND box = GetDlgItem(dialog, id);
+  SendMessageA(box, EM_SETSEL, 0, -1);
+  SendMessageA(box, WM_CHAR, static_cast<unsigned char>(key), 1);
+}
+inline void TypeKey(HWND dialog, int id, char key) {
+  SendMessageA(GetDlgItem(dialog, id), WM_CHAR, static_cast<unsigned char>(key), 1);
+}
+
 // A click as the mouse makes it: the button takes the focus first, so the
 // box being typed in is left.
 inline void Click(HWND dialog, int id) { SendDlgItemMessageA(dialog, id, BM_CLICK, 0, 0); }
