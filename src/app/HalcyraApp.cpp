@@ -24,6 +24,7 @@ bool CHalcyraApp::InitInstance() {
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
   if (!StartupRequestNamesAKnownPacer()) return false;
+  if (!StartupRequestNamesAKnownPattern()) return false;
   userPacersFolder = UserPacerSettingsFolder();
   if (!StartComponentLibraries()) {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
@@ -65,6 +66,7 @@ bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
 bool CHalcyraApp::CreateMainFrame() {
   mainFrame_ = std::make_unique<CMainFrame>(*this);
   mainFrame_->ReceiveCopyDataWith(commandLineReceiver_);
+  mainFrame_->PrepareTrayMenuWith(*this);
   if (!mainFrame_->Create()) return false;
   SetMainWnd(mainFrame_.get());
   return true;

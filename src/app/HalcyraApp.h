@@ -11,7 +11,9 @@
 #include "DesktopSight.h"
 #include "OleSession.h"
 #include "PacerController.h"
+#include "SavedPatterns.h"
 #include "SettingsFormat.h"
+#include "TrayMenuListener.h"
 #include "WinApp.h"
 
 class CMainFrame;
@@ -19,10 +21,11 @@ class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
+class CSavePatternDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
-class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
+class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CTrayMenuListener {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
@@ -64,6 +67,21 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // four values, else the current pattern.
   [[nodiscard]] ModeSet PatternToPlay() const;
   void WritePatternIntoModesDlg();
+
+  // Named patterns (HalcyraAppPatterns.cpp).
+  // The current rate and pattern as one.
+  [[nodiscard]] BreathingPattern CurrentPattern() const { return {bpm, Pattern()}; }
+  // Answers true for the Patterns menu's commands, after running them.
+  [[nodiscard]] bool OnPatternCommand(UINT id);
+  // As OK in Change Rate and OK in Special Modes together would: the rate
+  // and the pattern made current and stored, and the pacer restarted once.
+  void ChoosePattern(const BreathingPattern& pattern);
+  // The Patterns sub-menu of the tray menu about to show.
+  void FillPatternsMenu(HMENU trayPopup);
+  // A pattern is chosen only while no dialog is open whose OK or Cancel
+  // would write over it, or save another.
+  [[nodiscard]] bool PatternsAreChoosable() const;
+  void SavePatternAs();
 
   // Pacer catalogue and per-pacer settings.
   void FindStartupPacer();
@@ -122,6 +140,7 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
   CSpecialModesDlg* openModesDlg = nullptr;
   CYourSpecialModeDlg* openYsmDlg = nullptr;
+  CSavePatternDlg* openSavePatternDlg = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -154,6 +173,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // the frame shown once it is seen again. Nothing is stored.
   void OnDesktopUnseen() override;
   void OnDesktopSeen() override;
+  // Each area readies its items of the tray menu (HalcyraAppTrayMenu.cpp).
+  void OnTrayMenuShowing(HMENU popup) override;
 
   // Start-up steps, in the order InitInstance runs them.
   static bool AnotherCopyIsRunning();
@@ -167,6 +188,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool TakeCommandLine();
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
+  // Nor does one for a pattern that is neither built in nor saved.
+  [[nodiscard]] bool StartupRequestNamesAKnownPattern();
   // The pacer of Change Shape's row of that name in the Pacers folder.
   [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
   // Once start-up is done, the arguments it was started with.
@@ -176,6 +199,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   std::unique_ptr<CMainFrame> mainFrame_;
   CCommandLineReceiver commandLineReceiver_{*this};
   std::optional<command_line::Request> startupRequest_;
+  // The user's patterns as the Patterns menu last showed them: its commands
+  // choose from these.
+  SavedPatterns shownPatterns_;
 };
 
 // The one application object of the process.

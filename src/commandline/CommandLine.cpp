@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "BuiltInPatterns.h"
 #include "ChangeAppearanceRules.h"
 #include "ChangeRateRules.h"
 #include "NumberReader.h"
@@ -13,7 +14,19 @@
 namespace command_line {
 namespace {
 
-enum class Option { kRate, kMode, kShape, kOpacity, kScale, kOptions, kAbout, kExit, kHelp, kVersion };
+enum class Option {
+  kRate,
+  kMode,
+  kShape,
+  kOpacity,
+  kScale,
+  kOptions,
+  kAbout,
+  kExit,
+  kHelp,
+  kVersion,
+  kPattern
+};
 
 struct OptionName {
   const char* name;
@@ -23,11 +36,17 @@ struct OptionName {
 };
 
 constexpr OptionName kOptionNames[] = {
-    {"--rate", Option::kRate, "BPM"},       {"--mode", Option::kMode, "MODE"},
-    {"--shape", Option::kShape, "NAME"},    {"--opacity", Option::kOpacity, "PERCENT"},
-    {"--scale", Option::kScale, "PERCENT"}, {"--options", Option::kOptions, nullptr},
-    {"--about", Option::kAbout, nullptr},   {"--exit", Option::kExit, nullptr},
-    {"--help", Option::kHelp, nullptr},     {"--version", Option::kVersion, nullptr},
+    {"--rate", Option::kRate, "BPM"},
+    {"--mode", Option::kMode, "MODE"},
+    {"--shape", Option::kShape, "NAME"},
+    {"--opacity", Option::kOpacity, "PERCENT"},
+    {"--scale", Option::kScale, "PERCENT"},
+    {"--options", Option::kOptions, nullptr},
+    {"--about", Option::kAbout, nullptr},
+    {"--exit", Option::kExit, nullptr},
+    {"--help", Option::kHelp, nullptr},
+    {"--version", Option::kVersion, nullptr},
+    {"--pattern", Option::kPattern, "ID-OR-NAME"},
 };
 
 struct ModeName {
@@ -101,6 +120,13 @@ std::string ModeNamesText() {
          kModeNames[3].name;
 }
 
+std::string PatternIdsText() {
+  std::string text;
+  for (const BuiltInPattern& pattern : kBuiltInPatterns)
+    text += std::string(text.empty() ? "" : ", ") + pattern.id;
+  return text;
+}
+
 // The rate in hundredths, as Change Rate's box reads the text, once the text
 // is a plain number from the slowest to the fastest rate.
 std::optional<int> Rate(std::string_view text) {
@@ -134,6 +160,10 @@ std::optional<std::string> Take(const OptionName& option, std::string_view value
     case Option::kMode:
       request.mode = ModeNamed(value);
       if (!request.mode) return "--mode takes " + ModeNamesText() + ", not " + Quoted(value);
+      return std::nullopt;
+    case Option::kPattern:
+      if (value.empty()) return std::string("--pattern needs the id or name of a pattern");
+      request.patternName = std::string(value);
       return std::nullopt;
     case Option::kShape:
       if (value.empty()) return std::string("--shape needs the name of a pacer");
@@ -183,6 +213,8 @@ const OptionName* OptionCalled(std::string_view name) {
 std::optional<std::string> Conflict(const Request& request, std::size_t optionCount) {
   if (request.showHelp && optionCount > 1) return std::string("--help stands alone");
   if (request.showVersion && optionCount > 1) return std::string("--version stands alone");
+  if (request.mode && request.patternName)
+    return std::string("--mode and --pattern cannot be given together");
   if (request.openOptions && request.openAbout)
     return std::string("--options and --about cannot be given together");
   if (request.exitProgram && (request.openOptions || request.openAbout))
@@ -224,6 +256,11 @@ std::string UsageText() {
          "  --mode MODE        " +
          ModeNamesText() +
          "\n"
+         "  --pattern ID-OR-NAME\n"
+         "                     " +
+         PatternIdsText() +
+         ",\n"
+         "                     a built-in's menu text, or a saved pattern's name\n"
          "  --shape NAME       the pacer of that name, as Change Shape lists it\n"
          "  --opacity PERCENT  opacity of the current pacer, " +
          OpacityRangeText() +

@@ -29,6 +29,11 @@
 #define CMD_REMOVE_TRAY_ICON 32795
 #define CMD_GREETING 32775
 #define CMD_COLOR_SETTING 32812
+// The tray menu's Patterns: the built-ins from the first on, the user's own
+// from theirs, and the save dialog.
+#define CMD_PATTERN_FIRST 32840
+#define CMD_SAVE_PATTERN 32845
+#define CMD_SAVED_PATTERN_FIRST 32850
 
 #ifndef RC_INVOKED
 namespace command {
@@ -61,5 +66,9 @@ inline constexpr unsigned kAddTrayIcon = CMD_ADD_TRAY_ICON;
 inline constexpr unsigned kRemoveTrayIcon = CMD_REMOVE_TRAY_ICON;
 inline constexpr unsigned kGreeting = CMD_GREETING;
 inline constexpr unsigned kColorSetting = CMD_COLOR_SETTING;
+// One command a pattern, in the order the Patterns menu lists them.
+inline constexpr unsigned kPatternFirst = CMD_PATTERN_FIRST;
+inline constexpr unsigned kSavePattern = CMD_SAVE_PATTERN;
+inline constexpr unsigned kSavedPatternFirst = CMD_SAVED_PATTERN_FIRST;
 }  // namespace command
 #endif
