@@ -9,11 +9,10 @@
 // the key the store reads, written to the key it writes, so a standard user's
 // go with the rest into the copy under HKEY_CURRENT_USER. A value that does
 // not read as a pattern is left as it is.
-class CPatternStore : public CPatternKeeper {
+class CPatternStore final : public CPatternKeeper {
  public:
   CPatternStore() = default;
   explicit CPatternStore(const CSettingsStore& store) : store_(store) {}
-  virtual ~CPatternStore() = default;
 
   [[nodiscard]] SavedPatterns Saved() const override;
   bool Save(const std::string& name, const BreathingPattern& pattern) override;

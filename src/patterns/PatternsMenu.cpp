@@ -38,6 +38,7 @@ void FillPatternsSubmenu(HMENU trayPopup, const std::vector<PatternMenuItem>& it
     } else {
       info.fMask = MIIM_ID | MIIM_STRING | MIIM_STATE;
       info.wID = item.command;
+      // Only read when an item is put in.
       info.dwTypeData = const_cast<char*>(item.text.c_str());
       info.fState = greyed | (item.checked ? MFS_CHECKED : MFS_UNCHECKED);
     }

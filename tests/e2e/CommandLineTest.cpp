@@ -111,7 +111,7 @@ Values StoredRateAndPattern() {
 }
 
 // The user's own patterns under the settings key, removed afterwards.
-class PatternCommandLineTest : public CommandLineTest {
+class PatternsTest : public CommandLineTest {
  protected:
   void BeforeStart() override {
     ASSERT_NO_FATAL_FAILURE(CommandLineTest::BeforeStart());
@@ -125,7 +125,7 @@ class PatternCommandLineTest : public CommandLineTest {
   }
 };
 
-TEST_F(PatternCommandLineTest, APatternByIdOrNameIsStoredAsChangeRateAndSpecialModesOkStoreIt) {
+TEST_F(PatternsTest, APatternByIdOrNameIsStoredAsChangeRateAndSpecialModesOkStoreIt) {
   EXPECT_COPY_ENDS("--pattern box", kApplied);
   EXPECT_EQ(StoredRateAndPattern(), (Values{"7.5", "50", "50", "4.0", "4.0"}));
   EXPECT_COPY_ENDS("--pattern \"4-7-8 BREATHING\"", kApplied);
@@ -137,7 +137,7 @@ TEST_F(PatternCommandLineTest, APatternByIdOrNameIsStoredAsChangeRateAndSpecialM
   EXPECT_NE(VisibleWindowOfClass(kPacerWindowClass), nullptr) << "the pacer plays on";
 }
 
-TEST_F(PatternCommandLineTest, AnUnknownPatternOrAValueThatIsNoPatternIsRefusedAndNothingStored) {
+TEST_F(PatternsTest, AnUnknownPatternOrAValueThatIsNoPatternIsRefusedAndNothingStored) {
   for (const char* arguments :
        {"--pattern nothing", "--pattern broken", "--rate 6 --pattern \"box breathing\""}) {
     const std::optional<FinishedCopy> copy = RunCopy(arguments);
@@ -151,7 +151,7 @@ TEST_F(PatternCommandLineTest, AnUnknownPatternOrAValueThatIsNoPatternIsRefusedA
   EXPECT_COPY_ENDS("--pattern box --mode remove", kBadArguments);
 }
 
-TEST_F(PatternCommandLineTest, WhileTheSaveDialogIsOpenAPatternIsRefused) {
+TEST_F(PatternsTest, WhileTheSaveDialogIsOpenAPatternIsRefused) {
   PostMessageA(frame_, WM_COMMAND, command::kSavePattern, 0);
   const HWND dialog = WaitForWindowTitled("Save Pattern");
   ASSERT_NE(dialog, nullptr);
@@ -161,7 +161,7 @@ TEST_F(PatternCommandLineTest, WhileTheSaveDialogIsOpenAPatternIsRefused) {
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs));
 }
 
-TEST_F(PatternCommandLineTest, APatternChosenFromTheTrayMenusPatternsIsStored) {
+TEST_F(PatternsTest, APatternChosenFromTheTrayMenusPatternsIsStored) {
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
   // The fourth built-in: box breathing.

@@ -173,8 +173,9 @@ TEST_F(PatternsFlowTest, ChoosingAPatternStoresTheRateAndPatternAsBothOksWouldAn
 TEST_F(PatternsFlowTest, WhileABreathingDialogIsOpenThePatternsAreGreyedAndChooseNothing) {
   CSpecialModesDlg modes;
   app.openModesDlg = &modes;
-  for (const std::string& line : PatternsSubmenu())
+  for (const std::string& line : PatternsSubmenu()) {
     if (line != "-") EXPECT_TRUE(line.ends_with(" greyed")) << line;
+  }
   Choose(command::kPatternFirst + 3);
   app.openModesDlg = nullptr;
   EXPECT_EQ(SettingsValue("Bpm"), "7.5");
