@@ -174,7 +174,7 @@ TEST_F(PatternsFlowTest, WhileABreathingDialogIsOpenThePatternsAreGreyedAndChoos
   CSpecialModesDlg modes;
   app.openModesDlg = &modes;
   for (const std::string& line : PatternsSubmenu()) {
-    if (line != "-") EXPECT_TRUE(line.ends_with(" greyed")) << line;
+    EXPECT_TRUE(line == "-" || line.ends_with(" greyed")) << line;
   }
   Choose(command::kPatternFirst + 3);
   app.openModesDlg = nullptr;
