@@ -52,19 +52,18 @@ bool CSavePatternRules::OnSave() {
                    " that is not one of your patterns. Choose another name.");
     return false;
   }
-  std::string savedName = *name;
+  // A value keeps the name it was made with, whatever the case of the name
+  // it is written under again.
   if (const NamedPattern* existing = saved_.Named(*name)) {
     if (!controls_.Ask("A pattern named " + Quoted(existing->name) + " is saved already. Replace it?"))
       return false;
-    // The value keeps the name it has, whatever the case of the one typed.
-    savedName = existing->name;
   } else if (saved_.IsFull()) {
     controls_.Tell("At most " + std::to_string(kMostSavedPatterns) +
                    " patterns can be saved. Delete one to make room.");
     return false;
   }
-  if (!keeper_.Save(savedName, pattern_)) {
-    controls_.Tell("The pattern " + Quoted(savedName) + " could not be saved.");
+  if (!keeper_.Save(*name, pattern_)) {
+    controls_.Tell("The pattern " + Quoted(*name) + " could not be saved.");
     return false;
   }
   return true;

@@ -148,7 +148,7 @@ TEST_F(SavePatternRulesTest, ASavedNameAsksAndReplacesOnlyOnYesKeepingTheNameAsS
 
   controls.answer = true;
   EXPECT_TRUE(rules.OnSave());
-  EXPECT_EQ(keeper.TextOf("Evening"), "7.5;50;50;4.0;4.0");
+  EXPECT_EQ(keeper.TextOf("Evening"), "7.5;50;50;4.0;4.0") << "the value keeps the name it has";
   EXPECT_EQ(keeper.values.size(), 3u);
 }
 
@@ -193,6 +193,7 @@ TEST_F(SavePatternRulesTest, ChoosingARowNamesItAndDeleteRemovesItAfterAskingYes
 
   controls.answer = true;
   rules.OnDelete();
+  ASSERT_EQ(controls.asked.size(), 2u);
   EXPECT_EQ(controls.asked.back(), "Delete the pattern \"Evening\"?");
   EXPECT_EQ(keeper.TextOf("Evening"), std::nullopt);
   EXPECT_EQ(keeper.TextOf("broken"), "6;50");

@@ -242,6 +242,11 @@ TEST_F(PatternStoreTest, APatternIsSavedWithoutAPatternsKeyAndNothingIsWithoutAS
   EXPECT_TRUE(store.Saved().patterns.empty());
   EXPECT_TRUE(store.Save("First", {600, {500, 500, 0, 0}}));
   EXPECT_EQ(StoredPattern(HKEY_LOCAL_MACHINE, "First"), Text("6.0;50;50;0.0;0.0"));
+  EXPECT_TRUE(store.Save("FIRST", {750, {500, 500, 0, 0}}));
+  const SavedPatterns saved = store.Saved();
+  ASSERT_EQ(saved.patterns.size(), 1u);
+  EXPECT_EQ(saved.patterns[0].name, "First") << "a value keeps the name it was made with";
+  EXPECT_EQ(saved.patterns[0].pattern.rate, 750);
 
   DeleteSettingsKey();
   EXPECT_FALSE(store.Save("First", {600, {500, 500, 0, 0}})) << "only a first run makes the settings key";
