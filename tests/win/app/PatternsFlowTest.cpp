@@ -144,9 +144,12 @@ TEST_F(PatternsFlowTest, TheTrayMenuShowsThePatternsGroupAfterSpecialModesWithTh
   EXPECT_EQ(ShownTrayMenu(), expected) << "7.5 breaths, even, no holds: no pattern of the menu";
 
   Choose(command::kSavedPatternFirst);
-  EXPECT_EQ(PatternsSubmenu()[5], "Evening = 32850 checked");
+  std::vector<std::string> shown = PatternsSubmenu();
+  ASSERT_EQ(shown.size(), 9u);
+  EXPECT_EQ(shown[5], "Evening = 32850 checked");
   Choose(command::kPatternFirst + 3);
-  const std::vector<std::string> shown = PatternsSubmenu();
+  shown = PatternsSubmenu();
+  ASSERT_EQ(shown.size(), 9u);
   EXPECT_EQ(shown[3], "Box breathing, 4-4-4-4 = 32843 checked");
   EXPECT_EQ(shown[6], "Me && you = 32851") << "one check mark: the first alike";
 }
@@ -180,7 +183,9 @@ TEST_F(PatternsFlowTest, WhileABreathingDialogIsOpenThePatternsAreGreyedAndChoos
   app.openModesDlg = nullptr;
   EXPECT_EQ(SettingsValue("Bpm"), "7.5");
   EXPECT_EQ(SettingsValue("PauseIn"), "0.0");
-  EXPECT_FALSE(PatternsSubmenu()[0].ends_with(" greyed"));
+  const std::vector<std::string> shown = PatternsSubmenu();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_FALSE(shown[0].ends_with(" greyed"));
 }
 
 TEST_F(PatternsFlowTest, SaveCurrentPatternAsWritesTheNamedValueUnderThePatternsKey) {
