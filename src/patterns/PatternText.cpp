@@ -1,5 +1,6 @@
 #include "PatternText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -28,10 +29,7 @@ std::string_view Trimmed(std::string_view text) {
 // Digits only, at least one: no sign, exponent or other text that the
 // lenient readers of the store would pass over.
 bool IsPlainWhole(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text)
-    if (!IsDigit(c)) return false;
-  return true;
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 // Digits with at most one decimal point among them, at least one digit.
