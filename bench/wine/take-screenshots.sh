@@ -3,9 +3,9 @@
 # user guide show.
 #   take-screenshots.sh [--dpi N] WIN_BUILD_DIR OUTPUT_DIR
 # At 96 DPI (the default) it writes into OUTPUT_DIR the pacer playing, the
-# program at start-up, the tray menu, the breathing dialogs and Save Pattern, and into
-# OUTPUT_DIR/panels the Greeting, Options, Change Shape, About and the colour
-# warning; at another DPI the same into OUTPUT_DIR/Ndpi. The program runs
+# program at start-up, the tray menu, the breathing dialogs and Save Pattern,
+# and into OUTPUT_DIR/panels the Greeting, Options, Change Shape, About and the
+# colour warning; at another DPI the same into OUTPUT_DIR/Ndpi. The program runs
 # from a copy of build/dist, in a prefix of this script's own for each DPI in
 # which Wine draws the windows' frames itself (no window manager runs on a
 # virtual display). Uses the caller's DISPLAY when given, else starts and
