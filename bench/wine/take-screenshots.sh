@@ -3,9 +3,9 @@
 # user guide show.
 #   take-screenshots.sh [--dpi N] WIN_BUILD_DIR OUTPUT_DIR
 # At 96 DPI (the default) it writes into OUTPUT_DIR the pacer playing, the
-# program at start-up, the tray menu and the breathing dialogs, and into
-# OUTPUT_DIR/panels the Greeting, Options, Change Shape, About and the colour
-# warning; at another DPI the same into OUTPUT_DIR/Ndpi. The program runs
+# program at start-up, the tray menu, the breathing dialogs and Save Pattern,
+# and into OUTPUT_DIR/panels the Greeting, Options, Change Shape, About and the
+# colour warning; at another DPI the same into OUTPUT_DIR/Ndpi. The program runs
 # from a copy of build/dist, in a prefix of this script's own for each DPI in
 # which Wine draws the windows' frames itself (no window manager runs on a
 # virtual display). Uses the caller's DISPLAY when given, else starts and
@@ -34,6 +34,9 @@ timeout 60 "$halcyra_wine" reg add "$x11_key" /v Managed /d N /f >/dev/null 2>&1
 timeout 60 "$halcyra_wine" reg add "$x11_key" /v Decorated /d N /f >/dev/null 2>&1
 # The greeting is wanted at start-up: it is the first picture.
 timeout 60 "$halcyra_wine" reg delete 'HKLM\Software\Stillwave\Halcyra 3.0.5' /v DisplayGreeting /f >/dev/null 2>&1
+# A saved pattern for Save Pattern to list.
+timeout 60 "$halcyra_wine" reg add 'HKLM\Software\Stillwave\Halcyra 3.0.5\Patterns' /v Evening /d '5.0;30;70;5.0;0.0' /f \
+  >/dev/null 2>&1
 
 shooter="$build/bench/wine/screen_shooter.exe"
 install="$(mktemp -d)"
@@ -96,6 +99,7 @@ shoot change-rate.png open 32776 "Change Rate"
 shoot special-modes.png open 32806 "Special Modes"
 shoot your-special-mode.png open 32777 "Your Special Mode"
 shoot change-appearance.png open 32778 "Change Appearance"
+shoot save-pattern.png open 32845 "Save Pattern"
 shoot panels/options.png open 32805 "Options   "
 shoot panels/change-shape.png open 32771 "Change Shape"
 shoot panels/about.png open 57664 "About Halcyra"

@@ -26,6 +26,7 @@ bool CHalcyraApp::InitInstance() {
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
   if (!StartupRequestNamesAKnownPacer()) return false;
+  if (!StartupRequestNamesAKnownPattern()) return false;
   userPacersFolder = UserPacerSettingsFolder();
   if (!StartComponentLibraries()) return false;
   if (!CreateMainFrame()) return false;
@@ -72,6 +73,7 @@ bool CHalcyraApp::StartComponentLibraries() {
 bool CHalcyraApp::CreateMainFrame() {
   mainFrame_ = std::make_unique<CMainFrame>(*this);
   mainFrame_->ReceiveCopyDataWith(commandLineReceiver_);
+  mainFrame_->PrepareTrayMenuWith(*this);
   if (!mainFrame_->Create()) return false;
   SetMainWnd(mainFrame_.get());
   return true;

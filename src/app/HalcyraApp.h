@@ -13,7 +13,9 @@
 #include "InstanceLock.h"
 #include "OleSession.h"
 #include "PacerController.h"
+#include "SavedPatterns.h"
 #include "SettingsFormat.h"
+#include "TrayMenuListener.h"
 #include "WinApp.h"
 
 class CMainFrame;
@@ -22,10 +24,11 @@ class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
 class COptionsDlg;
+class CSavePatternDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
-class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
+class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CTrayMenuListener {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
@@ -67,6 +70,21 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // four values, else the current pattern.
   [[nodiscard]] ModeSet PatternToPlay() const;
   void WritePatternIntoModesDlg();
+
+  // Named patterns (HalcyraAppPatterns.cpp).
+  // The current rate and pattern as one.
+  [[nodiscard]] BreathingPattern CurrentPattern() const { return {bpm, Pattern()}; }
+  // Answers true for the Patterns menu's commands, after running them.
+  [[nodiscard]] bool OnPatternCommand(UINT id);
+  // As OK in Change Rate and OK in Special Modes together would: the rate
+  // and the pattern made current and stored, and the pacer restarted once.
+  void ChoosePattern(const BreathingPattern& pattern);
+  // The Patterns sub-menu of the tray menu about to show.
+  void FillPatternsMenu(HMENU trayPopup);
+  // A pattern is chosen only while no dialog is open whose OK or Cancel
+  // would write over it, or save another.
+  [[nodiscard]] bool PatternsAreChoosable() const;
+  void SavePatternAs();
 
   // Pacer catalogue and per-pacer settings.
   // Start-up's tray icon, then its pacer.
@@ -133,6 +151,7 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // Set while the Options panel is open, so that a second request brings it
   // forward instead of opening another.
   COptionsDlg* openOptionsPanel = nullptr;
+  CSavePatternDlg* openSavePatternDlg = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -165,6 +184,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // the frame shown once it is seen again. Nothing is stored.
   void OnDesktopUnseen() override;
   void OnDesktopSeen() override;
+  // Each area readies its items of the tray menu (HalcyraAppTrayMenu.cpp).
+  void OnTrayMenuShowing(HMENU popup) override;
 
   // Start-up steps, in the order InitInstance runs them.
   void DerivePaths();
@@ -182,6 +203,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void Report(std::optional<command_line::Answer> answer, const command_line::Request& request);
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
+  // Nor does one for a pattern that is neither built in nor saved.
+  [[nodiscard]] bool StartupRequestNamesAKnownPattern();
   // The pacer of Change Shape's row of that name in the Pacers folder, when
   // that pacer can be played.
   [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
@@ -196,6 +219,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // Held by the flows of the dialogs that refuse a request while open.
   command_line::CBlockingDialogs blockingDialogs_;
   CInstanceLock instanceLock_;
+  // The user's patterns as the Patterns menu last showed them: its commands
+  // choose from these.
+  SavedPatterns shownPatterns_;
 };
 
 // The one application object of the process.

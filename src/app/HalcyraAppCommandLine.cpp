@@ -9,6 +9,7 @@
 #include "OtherCopy.h"
 #include "PacerFolder.h"
 #include "PacerPaths.h"
+#include "PatternStore.h"
 #include "ProductVersion.h"
 #include "ProgramArguments.h"
 #include "RunningCopy.h"
@@ -90,6 +91,14 @@ bool CHalcyraApp::StartupRequestNamesAKnownPacer() {
   return false;
 }
 
+bool CHalcyraApp::StartupRequestNamesAKnownPattern() {
+  if (!startupRequest_ || !startupRequest_->patternName) return true;
+  if (PatternCalled(*startupRequest_->patternName, CPatternStore().Saved())) return true;
+  CConsoleOutput().WriteError(command_line::AnswerText(Answer::kUnknownPattern, *startupRequest_, {}));
+  SetExitCode(command_line::kExitBadArguments);
+  return false;
+}
+
 std::optional<thumbnail::PacerChoice> CHalcyraApp::PacerNamed(const std::string& name) const {
   std::optional<thumbnail::PacerChoice> named =
       command_line::PacerNamed(thumbnail::ThumbnailPaths(pacersFolder), name);
@@ -117,6 +126,11 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     chosen = PacerNamed(*request.shapeName);
     if (!chosen) return Answer::kUnknownShape;
   }
+  std::optional<BreathingPattern> pattern;
+  if (request.patternName) {
+    pattern = PatternCalled(*request.patternName, CPatternStore().Saved());
+    if (!pattern) return Answer::kUnknownPattern;
+  }
   // Everything is checked: from here the request is carried out whole. The
   // pacer comes first, since changing it reads the pattern from the store and
   // the appearance from the new pacer's own file.
@@ -126,6 +140,8 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     LoadModeSet(command_line::ModePrefix(*request.mode));
     AcceptPattern(Pattern());
   }
+  // Before the rate, so that a rate given with it is the one kept.
+  if (pattern) ChoosePattern(*pattern);
   if (request.rateHundredths) {
     AcceptRate(*request.rateHundredths);
     ApplyRate(bpm);

@@ -9,6 +9,7 @@
 
 bool CHalcyraApp::OnCommand(UINT id) {
   if (OnPanelCommand(id)) return true;
+  if (OnPatternCommand(id)) return true;
   switch (id) {
     case command::kChangeRate:
       ChangeRate();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "BuiltInPatterns.h"
 #include "ChangeAppearanceRules.h"
 #include "ChangeRateRules.h"
 #include "NumberReader.h"
@@ -13,7 +14,19 @@
 namespace command_line {
 namespace {
 
-enum class Option { kRate, kMode, kShape, kOpacity, kScale, kOptions, kAbout, kExit, kHelp, kVersion };
+enum class Option {
+  kRate,
+  kMode,
+  kShape,
+  kOpacity,
+  kScale,
+  kOptions,
+  kAbout,
+  kExit,
+  kHelp,
+  kVersion,
+  kPattern
+};
 
 struct ModeName {
   const char* name;
@@ -89,6 +102,13 @@ std::string ModeNamesText() {
          kModeNames[3].name;
 }
 
+std::string PatternIdsText() {
+  std::string text;
+  for (const BuiltInPattern& pattern : kBuiltInPatterns)
+    text += std::string(text.empty() ? "" : ", ") + pattern.id;
+  return text;
+}
+
 // One option as the user types it: its name, what its value stands for (none
 // for a switch), and what the usage text says of it. A new option is one row
 // here and one case in Take.
@@ -103,6 +123,8 @@ constexpr OptionSpec kOptionSpecs[] = {
     {Option::kRate, "--rate", "BPM",
      [] { return "breathing rate, " + RateRangeText() + " breaths a minute"; }},
     {Option::kMode, "--mode", "MODE", [] { return ModeNamesText(); }},
+    {Option::kPattern, "--pattern", "ID-OR-NAME",
+     [] { return PatternIdsText() + ", a built-in's menu text, or a saved pattern's name"; }},
     {Option::kShape, "--shape", "NAME",
      [] { return std::string("the pacer of that name, as Change Shape lists it"); }},
     {Option::kOpacity, "--opacity", "PERCENT",
@@ -186,6 +208,10 @@ std::optional<std::string> Take(const OptionSpec& option, std::string_view value
       request.mode = ModeNamed(value);
       if (!request.mode) return "--mode takes " + ModeNamesText() + ", not " + Quoted(value);
       return std::nullopt;
+    case Option::kPattern:
+      if (value.empty()) return std::string("--pattern needs the id or name of a pattern");
+      request.patternName = std::string(value);
+      return std::nullopt;
     case Option::kShape:
       if (value.empty()) return std::string("--shape needs the name of a pacer");
       request.shapeName = std::string(value);
@@ -228,6 +254,8 @@ std::optional<std::string> Take(const OptionSpec& option, std::string_view value
 std::optional<std::string> Conflict(const Request& request, std::size_t optionCount) {
   if (request.showHelp && optionCount > 1) return std::string("--help stands alone");
   if (request.showVersion && optionCount > 1) return std::string("--version stands alone");
+  if (request.mode && request.patternName)
+    return std::string("--mode and --pattern cannot be given together");
   if (request.openOptions && request.openAbout)
     return std::string("--options and --about cannot be given together");
   if (request.exitProgram && (request.openOptions || request.openAbout))

@@ -19,6 +19,9 @@ enum class Mode { kMoreCalming, kExtraCalming, kYourSpecialMode, kRemove };
 struct Request {
   std::optional<int> rateHundredths;
   std::optional<Mode> mode;
+  // A built-in pattern's id or name, or a saved one's: the running copy
+  // knows which.
+  std::optional<std::string> patternName;
   std::optional<std::string> shapeName;
   std::optional<int> opacityTenths;
   // Width and height alike.

@@ -40,6 +40,7 @@ std::optional<Answer> AnswerOf(std::intptr_t reply) {
     case Answer::kBadArguments:
     case Answer::kUnknownShape:
     case Answer::kDialogOpen:
+    case Answer::kUnknownPattern:
       return static_cast<Answer>(reply);
   }
   return std::nullopt;
@@ -52,6 +53,7 @@ int ExitStatusFor(std::optional<Answer> answer) {
       return kExitApplied;
     case Answer::kBadArguments:
     case Answer::kUnknownShape:
+    case Answer::kUnknownPattern:
       return kExitBadArguments;
     case Answer::kDialogOpen:
       return kExitDialogOpen;
@@ -78,6 +80,9 @@ std::string AnswerText(std::optional<Answer> answer, const Request& request,
     case Answer::kUnknownShape:
       return "Halcyra: no pacer is named \"" + request.shapeName.value_or(std::string()) +
              "\"; nothing was changed.\n" + PacerNamesText(pacerNames);
+    case Answer::kUnknownPattern:
+      return "Halcyra: no pattern is named \"" + request.patternName.value_or(std::string()) +
+             "\"; nothing was changed.\n";
     case Answer::kDialogOpen:
       return "Halcyra: a dialog is open in the running copy; close it and try again. Nothing was changed.\n";
   }

@@ -21,7 +21,13 @@ inline constexpr std::size_t kLargestRecord = 32 * 1024;
 
 // The running copy's answer, as its window procedure returns it. A window
 // that does not know the record answers 0, which is none of these.
-enum class Answer : std::intptr_t { kApplied = 1, kBadArguments, kUnknownShape, kDialogOpen };
+enum class Answer : std::intptr_t {
+  kApplied = 1,
+  kBadArguments,
+  kUnknownShape,
+  kDialogOpen,
+  kUnknownPattern
+};
 
 // The second copy's exit status.
 inline constexpr int kExitApplied = 0;

@@ -30,6 +30,11 @@
 #define CMD_GREETING 32775
 #define CMD_COLOR_SETTING 32812
 #define CMD_RUN_STARTUP_REQUEST 32813
+// The tray menu's Patterns: the built-ins from the first on, the user's own
+// from theirs, and the save dialog.
+#define CMD_PATTERN_FIRST 32840
+#define CMD_SAVE_PATTERN 32845
+#define CMD_SAVED_PATTERN_FIRST 32850
 
 #ifndef RC_INVOKED
 namespace command {
@@ -66,5 +71,9 @@ inline constexpr unsigned kColorSetting = CMD_COLOR_SETTING;
 // program was started with are carried out after whatever start-up queued
 // before them, so that a start already told to end carries nothing out.
 inline constexpr unsigned kRunStartupRequest = CMD_RUN_STARTUP_REQUEST;
+// One command a pattern, in the order the Patterns menu lists them.
+inline constexpr unsigned kPatternFirst = CMD_PATTERN_FIRST;
+inline constexpr unsigned kSavePattern = CMD_SAVE_PATTERN;
+inline constexpr unsigned kSavedPatternFirst = CMD_SAVED_PATTERN_FIRST;
 }  // namespace command
 #endif

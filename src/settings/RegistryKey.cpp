@@ -6,6 +6,8 @@
 namespace {
 // The read buffer of every value.
 constexpr DWORD kValueBufferSize = 256;
+// The longest name a value may have, with room for the zero after it.
+constexpr DWORD kValueNameBufferSize = 16384;
 }  // namespace
 
 CRegistryKey::CRegistryKey(CRegistryKey&& other) noexcept : key_(std::exchange(other.key_, nullptr)) {}
@@ -60,6 +62,28 @@ bool CRegistryKey::WriteText(const char* name, const std::string& text) const {
   if (key_ == nullptr) return false;
   return RegSetValueExA(key_, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
                         static_cast<DWORD>(text.size())) == ERROR_SUCCESS;
+}
+
+bool CRegistryKey::DeleteValue(const char* name) const {
+  if (key_ == nullptr) return false;
+  return RegDeleteValueA(key_, name) == ERROR_SUCCESS;
+}
+
+std::vector<std::string> CRegistryKey::ValueNames() const {
+  std::vector<std::string> names;
+  if (key_ == nullptr) return names;
+  std::string name(kValueNameBufferSize, '\0');
+  for (DWORD index = 0;; ++index) {
+    DWORD length = kValueNameBufferSize;
+    const LSTATUS status =
+        RegEnumValueA(key_, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+    // A name too long for the buffer is passed over; any other failure ends
+    // the list, as the end of the values does.
+    if (status == ERROR_MORE_DATA) continue;
+    if (status != ERROR_SUCCESS) break;
+    names.emplace_back(name.data(), length);
+  }
+  return names;
 }
 
 bool CRegistryKey::CopyTreeFrom(const CRegistryKey& source) const {

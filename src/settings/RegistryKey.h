@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Owns one open registry key and closes it when it goes. RegCloseKey appears
 // only here. An empty key reads nothing and writes nothing.
@@ -35,6 +36,10 @@ class CRegistryKey {
   [[nodiscard]] bool HasValue(const char* name) const;
   // Stores `text` as REG_SZ without a terminating zero.
   bool WriteText(const char* name, const std::string& text) const;
+  // Removes one value; false when it is not there or may not be removed.
+  bool DeleteValue(const char* name) const;
+  // The names of the key's values, in the registry's order.
+  [[nodiscard]] std::vector<std::string> ValueNames() const;
   // Copies every value and subkey of `source` into this key.
   bool CopyTreeFrom(const CRegistryKey& source) const;
 

@@ -41,6 +41,16 @@ void CSettingsKey::WriteModeSet(const std::string& prefix, const ModeSet& set) c
   WriteText((prefix + kPauseExValue).c_str(), PauseText(set.pauseEx));
 }
 
+CRegistryKey CSettingsKey::OpenSubkey(const char* name, REGSAM access) const {
+  if (!product_) return {};
+  return CRegistryKey::Open(product_.Get(), name, access);
+}
+
+CRegistryKey CSettingsKey::CreateSubkey(const char* name) const {
+  if (!product_) return {};
+  return CRegistryKey::Create(product_.Get(), name);
+}
+
 CSettingsKey CSettingsHive::Open(REGSAM access) const {
   CRegistryKey software = CRegistryKey::Open(root_, kSoftwareKey, KEY_READ);
   if (!software) return {};

@@ -35,6 +35,12 @@ class CSettingsKey {
 
   bool CopyValuesFrom(const CSettingsKey& source) const { return product_.CopyTreeFrom(source.product_); }
 
+  // A key below this one, opened with `access`; empty when it cannot be
+  // opened.
+  [[nodiscard]] CRegistryKey OpenSubkey(const char* name, REGSAM access) const;
+  // A key below this one, made when it is not there, with full access.
+  [[nodiscard]] CRegistryKey CreateSubkey(const char* name) const;
+
  private:
   // Declared outermost first, so destruction closes the innermost first.
   CRegistryKey software_;

@@ -157,6 +157,75 @@ TEST_P(CommandLineTest, RateAndModeAreStoredAsTheirDialogsOkStoresThem) {
   EXPECT_NE(VisibleWindowOfClass(kPacerWindowClass), nullptr) << "the pacer plays on";
 }
 
+// The rate and pattern as the store holds them: Bpm, Inhale, Exhale, PauseIn
+// and PauseEx.
+Values StoredRateAndPattern() {
+  return {ReadStoreValue("Bpm"), ReadStoreValue("Inhale"), ReadStoreValue("Exhale"),
+          ReadStoreValue("PauseIn"), ReadStoreValue("PauseEx")};
+}
+
+// The user's own patterns under the settings key, removed afterwards; the
+// greeting is off, as the journeys with it shown are the ones above.
+class PatternsTest : public CommandLineFixture {
+ protected:
+  bool GreetingShows() const override { return false; }
+  void BeforeStart() override {
+    ASSERT_NO_FATAL_FAILURE(CommandLineFixture::BeforeStart());
+    DeleteStoredPatterns();
+    WriteStoredPattern("Late shift", "6.0;40;60;0.0;1.5");
+    WriteStoredPattern("broken", "6;50");
+  }
+  void TearDown() override {
+    CommandLineFixture::TearDown();
+    DeleteStoredPatterns();
+  }
+};
+
+TEST_F(PatternsTest, APatternByIdOrNameIsStoredAsChangeRateAndSpecialModesOkStoreIt) {
+  EXPECT_COPY_ENDS("--pattern box", kApplied);
+  EXPECT_EQ(StoredRateAndPattern(), (Values{"7.5", "50", "50", "4.0", "4.0"}));
+  EXPECT_COPY_ENDS("--pattern \"4-7-8 BREATHING\"", kApplied);
+  EXPECT_EQ(StoredRateAndPattern(), (Values{"5.0", "33", "67", "7.0", "0.0"}));
+  EXPECT_COPY_ENDS("--pattern \"late SHIFT\"", kApplied);
+  EXPECT_EQ(StoredRateAndPattern(), (Values{"6.0", "40", "60", "0.0", "1.5"}));
+  EXPECT_COPY_ENDS("--pattern slow-resonance --rate 5", kApplied);
+  EXPECT_EQ(StoredRateAndPattern(), (Values{"5.0", "50", "50", "0.0", "0.0"})) << "the rate given wins";
+  EXPECT_NE(VisibleWindowOfClass(kPacerWindowClass), nullptr) << "the pacer plays on";
+}
+
+TEST_F(PatternsTest, AnUnknownPatternOrAValueThatIsNoPatternIsRefusedAndNothingStored) {
+  for (const char* arguments :
+       {"--pattern nothing", "--pattern broken", "--rate 6 --pattern \"box breathing\""}) {
+    const std::optional<FinishedCopy> copy = RunCopy(arguments);
+    ASSERT_TRUE(copy.has_value()) << arguments;
+    EXPECT_EQ(copy->exitCode, kBadArguments) << arguments;
+    EXPECT_NE(copy->output.find("no pattern is named"), std::string::npos)
+        << arguments << ": " << copy->output;
+  }
+  EXPECT_EQ(StoredRateAndPattern(), (Values{"7.5", "50", "50", "0.0", "0.0"}));
+  EXPECT_EQ(ReadStoredPattern("broken"), "6;50") << "kept as it was";
+  EXPECT_COPY_ENDS("--pattern box --mode remove", kBadArguments);
+}
+
+TEST_F(PatternsTest, WhileTheSaveDialogIsOpenAPatternIsRefused) {
+  PostMessageA(frame_, WM_COMMAND, command::kSavePattern, 0);
+  const HWND dialog = WaitForWindowTitled("Save Pattern");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_COPY_ENDS("--pattern box", kDialogOpen);
+  EXPECT_EQ(ReadStoreValue("PauseIn"), "0.0");
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs));
+}
+
+TEST_F(PatternsTest, APatternChosenFromTheTrayMenusPatternsIsStored) {
+  const HWND menu = OpenTrayMenu(frame_);
+  ASSERT_NE(menu, nullptr);
+  // The fourth built-in: box breathing.
+  ASSERT_TRUE(ChooseFromSubmenu(menu, command::kSavePattern, 3));
+  EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("PauseEx") == "4.0"; }, kWindowTimeoutMs));
+  EXPECT_EQ(StoredRateAndPattern(), (Values{"7.5", "50", "50", "4.0", "4.0"}));
+}
+
 TEST_P(CommandLineTest, ShapeSwitchesToThePacerOfThatNameAndAppearanceWritesOnlyItsFile) {
   EXPECT_COPY_ENDS("--shape \"TEAL circle\"", kApplied);
   EXPECT_EQ(ReadStoreValue("LastPacerRun"), "teal circle.aad");
@@ -373,6 +442,14 @@ TEST_F(CommandLineStartTest, AFirstStartWithArgumentsAppliesThemOnceStarted) {
   EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("Bpm") == "9.0"; }, kStartTimeoutMs));
   EXPECT_TRUE(WaitUntil([] { return ReadStoreValue("LastPacerRun") == "rising wave.aad"; }, kStartTimeoutMs));
   EXPECT_NE(WaitForPacerWindow(), nullptr);
+}
+
+TEST_F(CommandLineStartTest, AStartForAnUnknownPatternStartsNothing) {
+  const std::optional<FinishedCopy> copy = RunCopy("--pattern nothing");
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(copy->exitCode, kBadArguments);
+  EXPECT_NE(copy->output.find("no pattern is named \"nothing\""), std::string::npos) << copy->output;
+  EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
 }
 
 TEST_F(CommandLineStartTest, AFirstStartForAnUnknownPacerStartsNothing) {

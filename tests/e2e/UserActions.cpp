@@ -17,6 +17,38 @@ void PressKey(HWND window, WPARAM key) {
   PostMessageA(window, WM_KEYUP, key, 0xC0000001);
 }
 
+// The Patterns key below the settings key.
+const std::string kPatternsKeyPath = std::string(kSettingsKeyPath) + "\\Patterns";
+
+// The tray menu as the program's resource holds it.
+struct TrayMenuResource {
+  TrayMenuResource()
+      : program(LoadLibraryExA(HalcyraProcess::ProgramFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)),
+        menus(program ? LoadMenuA(program.Get(), MAKEINTRESOURCEA(IDR_TRAY_MENU)) : nullptr) {}
+  HMENU Tray() const { return GetSubMenu(menus.Get(), 0); }
+
+  fw::ScopedLibrary program;
+  fw::ScopedMenu menus;
+};
+
+// The keyboard's presses down from the top of the tray menu to the item at
+// position: separators are passed over. None when position holds a separator.
+int PressesTo(HMENU menu, int position) {
+  int presses = 0;
+  for (int item = 0; item <= position; ++item) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(item), TRUE, &info)) return -1;
+    if ((info.fType & MFT_SEPARATOR) != 0) {
+      if (item == position) return -1;
+      continue;
+    }
+    ++presses;
+  }
+  return presses;
+}
+
 // What names the frame's icon to the shell.
 NOTIFYICONDATAA TrayIconIdentity(HWND frame) {
   NOTIFYICONDATAA record{};
@@ -111,22 +143,34 @@ bool ChooseMenuCommand(HWND menu, UINT command) {
   // The items are read from the program's own menu resource, as the tray
   // loads it: the handle of a menu shown by another process cannot be read
   // from here on every platform.
-  const fw::ScopedLibrary program(
-      LoadLibraryExA(HalcyraProcess::ProgramFile().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-  const fw::ScopedMenu menus(program ? LoadMenuA(program.Get(), MAKEINTRESOURCEA(IDR_TRAY_MENU)) : nullptr);
-  const HMENU tray = GetSubMenu(menus.Get(), 0);
+  const TrayMenuResource resource;
+  const HMENU tray = resource.Tray();
   const int items = tray != nullptr ? GetMenuItemCount(tray) : -1;
-  int downPresses = 0;
   for (int item = 0; item < items; ++item) {
-    MENUITEMINFOA info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_FTYPE | MIIM_ID;
-    if (!GetMenuItemInfoA(tray, static_cast<UINT>(item), TRUE, &info)) return false;
-    // The keyboard passes over separators.
-    if ((info.fType & MFT_SEPARATOR) != 0) continue;
-    ++downPresses;
-    if (info.wID != command) continue;
+    if (GetMenuItemID(tray, item) != command) continue;
+    const int downPresses = PressesTo(tray, item);
+    if (downPresses < 0) return false;
     for (int press = 0; press < downPresses; ++press) PressKey(menu, VK_DOWN);
+    PressKey(menu, VK_RETURN);
+    return true;
+  }
+  return false;
+}
+
+bool ChooseFromSubmenu(HWND menu, UINT heldCommand, int position) {
+  const TrayMenuResource resource;
+  const HMENU tray = resource.Tray();
+  const int items = tray != nullptr ? GetMenuItemCount(tray) : -1;
+  for (int item = 0; item < items; ++item) {
+    const HMENU submenu = GetSubMenu(tray, item);
+    if (submenu == nullptr || GetMenuState(submenu, heldCommand, MF_BYCOMMAND) == static_cast<UINT>(-1))
+      continue;
+    const int downPresses = PressesTo(tray, item);
+    if (downPresses < 0) return false;
+    for (int press = 0; press < downPresses; ++press) PressKey(menu, VK_DOWN);
+    // Right opens the sub-menu on its first item.
+    PressKey(menu, VK_RIGHT);
+    for (int press = 0; press < position; ++press) PressKey(menu, VK_DOWN);
     PressKey(menu, VK_RETURN);
     return true;
   }
@@ -161,6 +205,17 @@ void DeleteStoreValue(const char* name) {
   const CRegistryKey key = CRegistryKey::Open(HKEY_LOCAL_MACHINE, kSettingsKeyPath, KEY_SET_VALUE);
   if (key) RegDeleteValueA(key.Get(), name);
 }
+
+std::optional<std::string> ReadStoredPattern(const char* name) {
+  const CRegistryKey key = CRegistryKey::Open(HKEY_LOCAL_MACHINE, kPatternsKeyPath.c_str(), KEY_QUERY_VALUE);
+  return key.ReadText(name);
+}
+
+void WriteStoredPattern(const char* name, const std::string& text) {
+  static_cast<void>(CRegistryKey::Create(HKEY_LOCAL_MACHINE, kPatternsKeyPath.c_str()).WriteText(name, text));
+}
+
+void DeleteStoredPatterns() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPatternsKeyPath.c_str()); }
 
 void EnsureStore() { static_cast<void>(CRegistryKey::Create(HKEY_LOCAL_MACHINE, kSettingsKeyPath)); }
 

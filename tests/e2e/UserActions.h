@@ -47,6 +47,13 @@ HWND OpenTrayMenu(HWND frame);
 // the menu holds no such item.
 [[nodiscard]] bool ChooseMenuCommand(HWND menu, UINT command);
 
+// Opens the sub-menu of the tray menu that holds heldCommand in the
+// program's menu resource and chooses its item at position, counting from 0
+// and passing over separators as the keyboard does: the items a sub-menu is
+// given as it opens are not in the resource. False when the tray menu holds
+// no such sub-menu.
+[[nodiscard]] bool ChooseFromSubmenu(HWND menu, UINT heldCommand, int position);
+
 // Sends the Exit command and waits for the process to end; false when it did
 // not end in time.
 [[nodiscard]] bool ExitProgram(HalcyraProcess& program, HWND frame);
@@ -73,6 +80,13 @@ class KeptValue {
   const char* name_;
   std::optional<std::string> kept_;
 };
+
+// A value of the Patterns key below the settings key, as a registry editor
+// sees it; none when the key or the value is missing.
+std::optional<std::string> ReadStoredPattern(const char* name);
+void WriteStoredPattern(const char* name, const std::string& text);
+// Removes the Patterns key with everything in it.
+void DeleteStoredPatterns();
 
 // Makes the settings key when an earlier test removed it, so that values can
 // be written before a start; the key is left as it is otherwise.

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (request.shapeName) static_cast<void>(command_line::PacerNamed(kThumbnails, *request.shapeName));
   if (request.mode) static_cast<void>(command_line::ModePrefix(*request.mode));
   static_cast<void>(command_line::AppearanceAfterOk({537, 150, 80, true}, request));
-  for (std::intptr_t reply = 0; reply <= 5; ++reply)
+  for (std::intptr_t reply = 0; reply <= 6; ++reply)
     static_cast<void>(command_line::AnswerText(command_line::AnswerOf(reply), request,
                                                command_line::PacerNames(kThumbnails)));
   return 0;

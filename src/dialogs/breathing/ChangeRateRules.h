@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "BreathingLimits.h"
+
 // What the rate rules need of the Change Rate dialog's controls. Writing the
 // box's text must run CChangeRateRules::OnBoxTextChanged before it returns,
 // as the edit control does with EN_UPDATE.
@@ -23,8 +25,8 @@ class CRateControls {
 // numbers stand, and clamps to the real limits when the user leaves it.
 class CChangeRateRules {
  public:
-  static constexpr std::int32_t kSlowest = 500;
-  static constexpr std::int32_t kFastest = 1200;
+  static constexpr std::int32_t kSlowest = breathing_limits::kSlowestRate;
+  static constexpr std::int32_t kFastest = breathing_limits::kFastestRate;
 
   explicit CChangeRateRules(CRateControls& controls) : controls_(controls) {}
   CChangeRateRules(const CChangeRateRules&) = delete;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "BreathingLimits.h"
+
 // The four boxes of the Your Special Mode dialog.
 enum class PatternBox { kInhale, kExhale, kPauseIn, kPauseEx };
 
@@ -30,11 +32,11 @@ class CPatternControls {
 // themselves because the second finds the first already its complement.
 class CYourSpecialModeRules {
  public:
-  static constexpr std::int32_t kLeastShare = 200;
-  static constexpr std::int32_t kMostShare = 800;
-  static constexpr std::int32_t kWholeBreath = 1000;
+  static constexpr std::int32_t kLeastShare = breathing_limits::kLeastShare;
+  static constexpr std::int32_t kMostShare = breathing_limits::kMostShare;
+  static constexpr std::int32_t kWholeBreath = breathing_limits::kWholeBreath;
   static constexpr std::int32_t kShortestPause = 0;
-  static constexpr std::int32_t kLongestPause = 10000;
+  static constexpr std::int32_t kLongestPause = breathing_limits::kLongestPause;
 
   explicit CYourSpecialModeRules(CPatternControls& controls) : controls_(controls) {}
   CYourSpecialModeRules(const CYourSpecialModeRules&) = delete;

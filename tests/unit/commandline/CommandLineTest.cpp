@@ -61,6 +61,18 @@ Request Flags(bool options, bool about, bool exitProgram, bool help, bool versio
   return request;
 }
 
+Request PatternOf(const char* name) {
+  Request request;
+  request.patternName = name;
+  return request;
+}
+
+Request PatternAndRate(const char* name, int hundredths) {
+  Request request = RateOf(hundredths);
+  request.patternName = name;
+  return request;
+}
+
 Request OpacityAndScale(int opacityTenths, int scale) {
   Request request;
   request.opacityTenths = opacityTenths;
@@ -88,6 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Table, GoodArgumentsTest,
                              GoodCase{{"--mode", "Extra-Calming"}, ModeOf(Mode::kExtraCalming)},
                              GoodCase{{"--mode", "your-special-mode"}, ModeOf(Mode::kYourSpecialMode)},
                              GoodCase{{"--mode", "REMOVE"}, ModeOf(Mode::kRemove)},
+                             // Which pattern a name stands for is the running copy's to say.
+                             GoodCase{{"--pattern", "box"}, PatternOf("box")},
+                             GoodCase{{"--pattern", " My evening "}, PatternOf(" My evening ")},
+                             GoodCase{{"--pattern", "4-7-8", "--rate", "6"}, PatternAndRate("4-7-8", 600)},
                              GoodCase{{"--opacity", "0", "--scale", "25"}, OpacityAndScale(0, 25)},
                              GoodCase{{"--scale", "200", "--opacity", "100"}, OpacityAndScale(1000, 200)},
                              GoodCase{{"--options"}, Flags(true, false, false, false, false)},
@@ -142,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--mode", "calming"},
                 "--mode takes more-calming, extra-calming, your-special-mode or remove, not \"calming\""},
         BadCase{{"--shape", ""}, "--shape needs the name of a pacer"},
+        BadCase{{"--pattern", ""}, "--pattern needs the id or name of a pattern"},
+        BadCase{{"--pattern"}, "--pattern needs a value, ID-OR-NAME"},
+        BadCase{{"--mode", "remove", "--pattern", "box"}, "--mode and --pattern cannot be given together"},
         BadCase{{"--shape"}, "--shape needs a value, NAME"},
         BadCase{{"--opacity", "101"}, std::string(kOpacityError) + "\"101\""},
         BadCase{{"--opacity", "-1"}, std::string(kOpacityError) + "\"-1\""},
@@ -165,7 +184,8 @@ TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
   for (const char* text :
        {"--rate BPM", "5.0 to 12.0", "--mode MODE",
         "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
-        "0 to 100", "--scale PERCENT", "25 to 200", "--options", "--about", "--exit",
+        "--pattern ID-OR-NAME", "resonance, slow-resonance, longer-exhale, box, 4-7-8", "0 to 100",
+        "--scale PERCENT", "25 to 200", "--options", "--about", "--exit",
         "--help             show this text (also -h or /?)\n", "--version"})
     EXPECT_NE(usage.find(text), std::string::npos) << text;
 }
@@ -266,13 +286,16 @@ TEST(CommandLineRecordTest, RepliesBecomeExitStatusesAndUnknownRepliesCountAsNoA
     std::intptr_t reply;
     int status;
   };
-  for (const Case& c : {Case{1, 0}, Case{2, 2}, Case{3, 2}, Case{4, 3}, Case{0, 1}, Case{5, 1}, Case{-1, 1}})
+  for (const Case& c :
+       {Case{1, 0}, Case{2, 2}, Case{3, 2}, Case{4, 3}, Case{5, 2}, Case{0, 1}, Case{6, 1}, Case{-1, 1}})
     EXPECT_EQ(command_line::ExitStatusFor(command_line::AnswerOf(c.reply)), c.status) << c.reply;
   Request shape;
   shape.shapeName = "wave";
   EXPECT_EQ(command_line::AnswerText(Answer::kApplied, shape, {}), "");
   EXPECT_EQ(command_line::AnswerText(std::nullopt, shape, {}),
             "Halcyra: the running copy did not answer in time.\n");
+  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownPattern, PatternOf("calm"), {}),
+            "Halcyra: no pattern is named \"calm\"; nothing was changed.\n");
 }
 
 TEST(CommandLineRecordTest, AnUnknownShapeIsAnsweredWithTheNamesThereAre) {

@@ -23,6 +23,7 @@
 #include "OptionsIds.h"
 #include "PanelArtIds.h"
 #include "PanelPicture.h"
+#include "SavePatternIds.h"
 #include "SpecialModesIds.h"
 #include "TestWindows.h"
 #include "YourSpecialModeIds.h"
@@ -215,6 +216,14 @@ const Dialog kDialogs[] = {
        return {{"Change Appearance", [cycle](HWND dialog) {
                   TypeInto(dialog, IDC_APPEARANCE_OPACITY_BOX, InTurn(cycle, "30", "70"));
                   Press(dialog, IDOK);
+                }}};
+     }},
+    {command::kSavePattern,
+     {IDD_SAVE_PATTERN},
+     [](int cycle) -> std::vector<CaptionStep> {
+       return {{"Save Pattern", [cycle](HWND dialog) {
+                  TypeInto(dialog, IDC_SAVE_PATTERN_NAME, InTurn(cycle, "Noon", "Evening"));
+                  Press(dialog, IDCANCEL);
                 }}};
      }},
 };

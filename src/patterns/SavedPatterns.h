@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BreathingPattern.h"
+
+inline constexpr std::size_t kMostSavedPatterns = 30;
+
+// One value of the Patterns key as the store read it: its name, and its text
+// when it could be read as the settings key's values are.
+struct PatternValue {
+  std::string name;
+  std::optional<std::string> text;
+};
+
+// The user's own patterns as the Patterns key holds them: those that read as
+// patterns under a name the save dialog could have given, in name order, at
+// most 30; and the names of every other value there, which no save may take,
+// since such a value is never rewritten or deleted.
+struct SavedPatterns {
+  std::vector<NamedPattern> patterns;
+  std::vector<std::string> otherNames;
+
+  // The saved pattern of that name, letters A to Z without regard to case.
+  [[nodiscard]] const NamedPattern* Named(std::string_view name) const;
+  [[nodiscard]] bool NameIsTakenByOther(std::string_view name) const;
+  [[nodiscard]] bool IsFull() const { return patterns.size() >= kMostSavedPatterns; }
+};
+
+[[nodiscard]] SavedPatterns ReadSavedPatterns(const std::vector<PatternValue>& values);
+
+// The pattern the command line names: a built-in id, then a built-in's menu
+// text, then a saved pattern's name, each without regard to case. None when
+// nothing has that name.
+[[nodiscard]] std::optional<BreathingPattern> PatternCalled(std::string_view idOrName,
+                                                            const SavedPatterns& saved);
