@@ -13,7 +13,7 @@ constexpr char kComponentLibrariesFailed[] =
     "Halcyra could not start because the system's component libraries could not be initialised.";
 }  // namespace
 
-CHalcyraApp::CHalcyraApp() = default;
+CHalcyraApp::CHalcyraApp() { pacer.Window().SetListener(this); }
 
 CHalcyraApp::~CHalcyraApp() = default;
 

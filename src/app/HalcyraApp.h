@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "AnimWndListener.h"
 #include "Appearance.h"
 #include "CommandLine.h"
 #include "CommandLineReceiver.h"
@@ -22,7 +23,7 @@ class CYourSpecialModeDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
-class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
+class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CAnimWndListener {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
@@ -41,6 +42,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   void SavePattern();
   void SaveYourSpecialMode();
   void SaveLastPacerRun();
+  // PosnX, PosnY and PosnDisplay, from the members.
+  void SavePosition();
   void TurnGreetingOff();
 
   // Breathing pattern and special modes.
@@ -135,6 +138,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   int opacity = 500;  // tenths of a percent
   int posX = 50;      // whole percent of the work area
   int posY = 100;
+  // The device name of the display whose work area that is; empty for the
+  // primary display.
+  std::string posDisplay;
   int scaleX = 100;  // whole percent
   int scaleY = 100;
   bool maintainAspect = true;
@@ -154,6 +160,11 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // the frame shown once it is seen again. Nothing is stored.
   void OnDesktopUnseen() override;
   void OnDesktopSeen() override;
+  // A place the user dragged the pacer to is kept, and the pacer returns
+  // there at the next start and the next change of shape.
+  void OnDragEnded(const pacer_placement::PacerPlace& place) override;
+  // The hot key ended the program: its icon goes with it.
+  void OnDestroyed() override;
 
   // Start-up steps, in the order InitInstance runs them.
   static bool AnotherCopyIsRunning();
@@ -161,6 +172,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   [[nodiscard]] bool StartComponentLibraries();
   // The current rate, pattern and appearance, as the pacer window is handed them.
   [[nodiscard]] PacerState CurrentPacerState() const;
+  // Where the pacer is to go, as the store holds it.
+  [[nodiscard]] PacerPosition CurrentPlace() const;
   // Start-up's share of the command line. False when the arguments were
   // answered here (help, the version, bad ones, a running copy took them,
   // Exit with no copy running); the exit code then says how.

@@ -1,4 +1,5 @@
 #include "HalcyraApp.h"
+#include "PacerHandover.h"
 #include "PacerFolder.h"
 #include "PacerPaths.h"
 #include "PacerSettingsFile.h"
@@ -69,6 +70,8 @@ void CHalcyraApp::WritePacerSettings() {
 
 PacerState CHalcyraApp::CurrentPacerState() const { return {bpm, Pattern(), opacity, scaleX, scaleY}; }
 
+PacerPosition CHalcyraApp::CurrentPlace() const { return {posX, posY, posDisplay}; }
+
 void CHalcyraApp::StartPacer() {
   if (!pacer.EngineStarted()) {
     if (pacerPath.empty()) {
@@ -77,7 +80,7 @@ void CHalcyraApp::StartPacer() {
     }
     if (!pacer.StartEngine()) return;
   }
-  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), posX, posY));
+  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPlace()));
 }
 
 void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
@@ -85,6 +88,15 @@ void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
 void CHalcyraApp::OnDesktopUnseen() { pacer.Window().Pause(); }
 
 void CHalcyraApp::OnDesktopSeen() { pacer.Window().Resume(); }
+
+void CHalcyraApp::OnDragEnded(const pacer_placement::PacerPlace& place) {
+  posX = pacer_handover::WholePercent(place.xPercent);
+  posY = pacer_handover::WholePercent(place.yPercent);
+  posDisplay = place.display;
+  SavePosition();
+}
+
+void CHalcyraApp::OnDestroyed() { RemoveTrayIcon(); }
 
 void CHalcyraApp::RestartPacer() { pacer.Restart(); }
 
@@ -98,7 +110,7 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   SaveLastPacerRun();
   // Without a pacer playing, the choice waits for the next start.
   if (!pacer.Playing()) return;
-  pacer.PlayInstead(pacerPath, CurrentPacerState(), posX, posY);
+  pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPlace());
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {
