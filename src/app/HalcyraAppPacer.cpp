@@ -1,6 +1,6 @@
 #include "HalcyraApp.h"
-#include "PacerHandover.h"
 #include "PacerFolder.h"
+#include "PacerHandover.h"
 #include "PacerPaths.h"
 #include "PacerSettingsFile.h"
 #include "SettingsFormat.h"

@@ -37,7 +37,9 @@ AttachedDisplay DisplayNamed(const std::string& name) {
   return Described(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
-AttachedDisplay DisplayAt(const RECT& rect) { return Described(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)); }
+AttachedDisplay DisplayAt(const RECT& rect) {
+  return Described(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+}
 
 RECT WorkAreaOf(const AttachedDisplay& display) {
   if (display.primary) return PrimaryWorkArea();

@@ -26,7 +26,8 @@ struct SessionInfoExHead {
   WTS_CONNECTSTATE_CLASS sessionState;
   LONG sessionFlags;
 };
-static_assert(offsetof(SessionInfoExHead, sessionState) == 12 && offsetof(SessionInfoExHead, sessionFlags) == 16);
+static_assert(offsetof(SessionInfoExHead, sessionState) == 12 &&
+              offsetof(SessionInfoExHead, sessionFlags) == 16);
 
 }  // namespace
 
