@@ -39,7 +39,12 @@ PrivateInstall::~PrivateInstall() {
 bool PrivateInstall::CopyFrom(const std::string& programPath) {
   char temp[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, temp) == 0) return false;
-  folder_ = std::string(temp) + "halcyra-e2e-" + std::to_string(GetCurrentProcessId());
+  return CopyInto(programPath, std::string(temp) + "halcyra-e2e-" + std::to_string(GetCurrentProcessId()));
+}
+
+bool PrivateInstall::CopyInto(const std::string& programPath, const std::string& folder) {
+  if (!folder_.empty()) return false;
+  folder_ = folder;
   const std::string pacers = folder_ + "\\Pacers";
   if (!CreateDirectoryA(folder_.c_str(), nullptr) || !CreateDirectoryA(pacers.c_str(), nullptr)) return false;
 

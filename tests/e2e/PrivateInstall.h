@@ -14,9 +14,12 @@ class PrivateInstall {
   PrivateInstall(const PrivateInstall&) = delete;
   PrivateInstall& operator=(const PrivateInstall&) = delete;
 
-  // Copies the program at programPath and its Pacers folder; false when any
-  // file could not be copied or the folder holds no pacer.
+  // Copies the program at programPath and its Pacers folder into a folder of
+  // the temporary folder's; false when any file could not be copied or the
+  // folder holds no pacer.
   [[nodiscard]] bool CopyFrom(const std::string& programPath);
+  // The same into folder, which must not be there yet; its parent must.
+  [[nodiscard]] bool CopyInto(const std::string& programPath, const std::string& folder);
   const std::string& ProgramPath() const { return programPath_; }
 
  private:
