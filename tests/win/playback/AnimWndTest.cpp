@@ -555,11 +555,19 @@ TEST_F(AnimWndTest, TheListenerHearsWhereADraggedWindowWasDroppedAndOfNoOtherMov
       {"a change of display",
        [this] { SendMessageA(Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 600)); }},
       {"a restart", [this] { ASSERT_EQ(window.Play(&pacer), 1); }},
-      {"a drop where it is",
+      {"a present's own move, as the platform may announce it",
        [this] {
          PressHotKey();
          const RECT now = WindowRect(Handle());
-         DragTo(now.left, now.top);
+         WINDOWPOS move = {Handle(),
+                           nullptr,
+                           now.left,
+                           now.top,
+                           now.right - now.left,
+                           now.bottom - now.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE};
+         SendMessageA(Handle(), WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&move));
+         SendMessageA(Handle(), WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&move));
        }},
   };
   for (const auto& own : ownMoves) {
