@@ -90,8 +90,8 @@ class PacerPlaceTest : public ::testing::Test {
   // A drag with the hot key: the window made grabbable, then moved to (x, y)
   // as the platform's move loop moves it.
   static void Drag(HWND pacer, int x, int y) {
-    PostMessageA(pacer, WM_HOTKEY, kMoveHotKeyId, MAKELPARAM(MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'));
-    SendBounded(pacer, WM_NULL, 0, 0);
+    // Sent, so that the window is grabbable before the move reaches it.
+    SendBounded(pacer, WM_HOTKEY, kMoveHotKeyId, MAKELPARAM(MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'));
     SetWindowPos(pacer, nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
   }
   // Another pacer, as Change Shape's OK changes it.
