@@ -134,9 +134,11 @@ halcyra_enter_session() {
   fi
 }
 
-# Ends this prefix's Wine server and the Xvfb these helpers started.
+# Ends this prefix's Wine server and the Xvfb and Xephyr these helpers
+# started.
 halcyra_cleanup() {
   timeout 30 wineserver -k >/dev/null 2>&1 || true
+  halcyra_stop_xephyr
   if [ -n "$halcyra_started_xvfb_pid" ]; then
     kill "$halcyra_started_xvfb_pid" 2>/dev/null || true
     wait "$halcyra_started_xvfb_pid" 2>/dev/null || true

@@ -18,18 +18,18 @@ fi
 
 halcyra_enter_session || exit 1
 
-# A display of the asked depth, started for this run alone; the Wine session
-# stays on its own.
 if [ "${HALCYRA_TWO_DISPLAYS:-0}" = 1 ]; then
   export WINEPREFIX="$WINEPREFIX-two-displays"
+  # This prefix's session and the Xephyr end with this run, however it ends.
+  trap halcyra_cleanup EXIT
   halcyra_ensure_prefix || exit 1
   halcyra_start_xephyr || exit 1
   status=0
   DISPLAY="$halcyra_xephyr_display" halcyra_start_wine_session
   DISPLAY="$halcyra_xephyr_display" timeout --kill-after=5 "$limit" wine "$@" || status=$?
-  timeout 30 wineserver -k >/dev/null 2>&1 || true
-  halcyra_stop_xephyr
 elif [ -n "${HALCYRA_DISPLAY_DEPTH:-}" ]; then
+  # A display of the asked depth, started for this run alone; the Wine
+  # session stays on its own.
   halcyra_start_xvfb "$HALCYRA_DISPLAY_DEPTH" || exit 1
   DISPLAY="$halcyra_xvfb_display" timeout --kill-after=5 "$limit" wine "$@"
   status=$?
