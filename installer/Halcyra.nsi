@@ -85,7 +85,7 @@ FunctionEnd
 
 Function .onInit
   SetRegView 64
-
+  Call RefuseOlderWindows
   Call RefuseWhileRunning
 FunctionEnd
 

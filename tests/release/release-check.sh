@@ -106,14 +106,15 @@ reg_forget "$run_key" /v Halcyra
 
 step "refusing an older Windows"
 wine_bounded winecfg -v win7 >/dev/null 2>&1 || fail "could not make the prefix report Windows 7"
-(cd / && exec wine "$installer" </dev/null >/dev/null 2>&1) &
+(cd / && exec timeout --kill-after=5 60 wine "$installer" </dev/null >/dev/null 2>&1) &
 refused=$!
 message="$(wine_bounded "$probe" message 30 | tr -d '\r')" || fail "the installer showed no message on Windows 7"
 echo "$message"
+# Anything else it showed (its first page) ends with the prefix's session.
+grep -qF "needs Windows 10 version 1903" <<<"$message" || fail "the refusal does not say what is needed: $message"
 status=0
 wait "$refused" || status=$?
 wine_bounded winecfg -v win10 >/dev/null 2>&1 || fail "could not make the prefix report Windows 10 again"
-grep -qF "needs Windows 10 version 1903" <<<"$message" || fail "the refusal does not say what is needed: $message"
 [ "$status" -eq 4 ] || fail "the installer refused with status $status"
 [ ! -e "$program_files" ] || fail "the refused installer installed something"
 
