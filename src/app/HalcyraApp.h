@@ -173,7 +173,7 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CAn
   // The current rate, pattern and appearance, as the pacer window is handed them.
   [[nodiscard]] PacerState CurrentPacerState() const;
   // Where the pacer is to go, as the store holds it.
-  [[nodiscard]] PacerPosition CurrentPlace() const;
+  [[nodiscard]] PacerPosition CurrentPosition() const;
   // Start-up's share of the command line. False when the arguments were
   // answered here (help, the version, bad ones, a running copy took them,
   // Exit with no copy running); the exit code then says how.

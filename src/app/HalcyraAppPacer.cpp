@@ -70,7 +70,7 @@ void CHalcyraApp::WritePacerSettings() {
 
 PacerState CHalcyraApp::CurrentPacerState() const { return {bpm, Pattern(), opacity, scaleX, scaleY}; }
 
-PacerPosition CHalcyraApp::CurrentPlace() const { return {posX, posY, posDisplay}; }
+PacerPosition CHalcyraApp::CurrentPosition() const { return {posX, posY, posDisplay}; }
 
 void CHalcyraApp::StartPacer() {
   if (!pacer.EngineStarted()) {
@@ -80,7 +80,7 @@ void CHalcyraApp::StartPacer() {
     }
     if (!pacer.StartEngine()) return;
   }
-  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPlace()));
+  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPosition()));
 }
 
 void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
@@ -110,7 +110,7 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   SaveLastPacerRun();
   // Without a pacer playing, the choice waits for the next start.
   if (!pacer.Playing()) return;
-  pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPlace());
+  pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPosition());
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {
