@@ -96,4 +96,14 @@ if(WIN32)
     set_tests_properties(${test} PROPERTIES TIMEOUT 240 RESOURCE_LOCK wine_desktop LABELS wine
                                             ENVIRONMENT HALCYRA_DISPLAY_DEPTH=${bits})
   endfunction()
+
+  # Runs a Wine test's executable once more on a display of two monitors
+  # side by side, in a Wine session and prefix of their own.
+  function(halcyra_add_wine_test_on_two_displays name)
+    cmake_parse_arguments(arg "" "" "ARGS" ${ARGN})
+    set(test ${name}_on_two_displays)
+    add_test(NAME ${test} COMMAND ${HALCYRA_WINE_RUN} --timeout 180 $<TARGET_FILE:${name}> ${arg_ARGS})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 300 RESOURCE_LOCK wine_desktop LABELS wine
+                                            ENVIRONMENT HALCYRA_TWO_DISPLAYS=1)
+  endfunction()
 endif()

@@ -12,6 +12,7 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include Sections.nsh
+!include WinVer.nsh
 !include "${FILE_LIST}"
 
 !define PRODUCT "Halcyra"
@@ -23,6 +24,8 @@ SetCompressor /SOLID lzma
 ; The program's settings key keeps its name when the version moves on.
 !define SETTINGS_KEY "${VENDOR_KEY}\${PRODUCT} 3.0.5"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+; Windows 10 version 1903, the first with UTF-8 as a program's own code page.
+!define OLDEST_BUILD 18362
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUT_FILE}"
@@ -68,8 +71,21 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 !insertmacro RefuseWhileRunning ""
 !insertmacro RefuseWhileRunning "un."
 
+; The build the system really runs, whatever the installer's own manifest
+; claims.
+Function RefuseOlderWindows
+  ${IfNot} ${AtLeastBuild} ${OLDEST_BUILD}
+    MessageBox MB_OK|MB_ICONSTOP \
+      "${PRODUCT} needs Windows 10 version 1903 (May 2019 Update) or later. This computer runs an older Windows, so ${PRODUCT} was not installed." \
+      /SD IDOK
+    SetErrorLevel 4
+    Quit
+  ${EndIf}
+FunctionEnd
+
 Function .onInit
   SetRegView 64
+  Call RefuseOlderWindows
   Call RefuseWhileRunning
 FunctionEnd
 

@@ -86,6 +86,40 @@ halcyra_start_xvfb() {
   return 1
 }
 
+# Starts Xephyr on the current display as a display of two monitors side by
+# side, as Wine sees it: 1280 x 1024 at 0, 0 (the primary one) and
+# 1024 x 768 at 1280, 0. Xvfb gives Wine one monitor whatever its options.
+# Sets halcyra_xephyr_display and halcyra_xephyr_pid; halcyra_stop_xephyr
+# stops it.
+halcyra_start_xephyr() {
+  local number waited
+  for number in $(seq 191 290); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    Xephyr ":$number" +xinerama -extension RANDR -screen 1280x1024 -screen 1024x768 -nolisten tcp \
+      >/dev/null 2>&1 &
+    halcyra_xephyr_pid=$!
+    for waited in $(seq 1 100); do
+      if [ -e "/tmp/.X11-unix/X$number" ]; then
+        halcyra_xephyr_display=":$number"
+        return 0
+      fi
+      kill -0 "$halcyra_xephyr_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$halcyra_xephyr_pid" 2>/dev/null || true
+    halcyra_xephyr_pid=""
+  done
+  echo "could not start Xephyr on $DISPLAY" >&2
+  return 1
+}
+
+halcyra_stop_xephyr() {
+  [ -n "${halcyra_xephyr_pid:-}" ] || return 0
+  kill "$halcyra_xephyr_pid" 2>/dev/null || true
+  wait "$halcyra_xephyr_pid" 2>/dev/null || true
+  halcyra_xephyr_pid=""
+}
+
 # Starts Xvfb on a free display when DISPLAY is not set.
 halcyra_ensure_display() {
   [ -n "${DISPLAY:-}" ] && return 0
@@ -117,9 +151,11 @@ halcyra_enter_session() {
   fi
 }
 
-# Ends this prefix's Wine server and the Xvfb these helpers started.
+# Ends this prefix's Wine server and the Xvfb and Xephyr these helpers
+# started.
 halcyra_cleanup() {
   timeout 30 wineserver -k >/dev/null 2>&1 || true
+  halcyra_stop_xephyr
   if [ -n "$halcyra_started_xvfb_pid" ]; then
     kill "$halcyra_started_xvfb_pid" 2>/dev/null || true
     wait "$halcyra_started_xvfb_pid" 2>/dev/null || true

@@ -16,7 +16,7 @@ constexpr char kComponentLibrariesFailed[] =
 constexpr char kErrorCaption[] = "Halcyra";
 }  // namespace
 
-CHalcyraApp::CHalcyraApp() = default;
+CHalcyraApp::CHalcyraApp() { pacer.Window().SetListener(this); }
 
 CHalcyraApp::~CHalcyraApp() = default;
 

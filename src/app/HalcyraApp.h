@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "AnimWndListener.h"
 #include "Appearance.h"
 #include "BlockingDialogs.h"
 #include "CommandLine.h"
@@ -28,7 +29,10 @@ class CSavePatternDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
-class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CTrayMenuListener {
+class CHalcyraApp : public fw::CWinApp,
+                    public CDesktopSightListener,
+                    public CTrayMenuListener,
+                    public CAnimWndListener {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
@@ -47,6 +51,8 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CTr
   void SavePattern();
   void SaveYourSpecialMode();
   void SaveLastPacerRun();
+  // PosnX, PosnY and PosnDisplay, from the members.
+  void SavePosition();
   void TurnGreetingOff();
 
   // Breathing pattern and special modes.
@@ -165,6 +171,9 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CTr
   int opacity = 500;  // tenths of a percent
   int posX = 50;      // whole percent of the work area
   int posY = 100;
+  // The device name of the display whose work area that is; empty for the
+  // primary display.
+  std::string posDisplay;
   int scaleX = 100;  // whole percent
   int scaleY = 100;
   bool maintainAspect = true;
@@ -186,11 +195,18 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CTr
   void OnDesktopSeen() override;
   // Each area readies its items of the tray menu (HalcyraAppTrayMenu.cpp).
   void OnTrayMenuShowing(HMENU popup) override;
+  // A place the user dragged the pacer to is kept, and the pacer returns
+  // there at the next start and the next change of shape.
+  void OnDragEnded(const pacer_placement::PacerPlace& place) override;
+  // The hot key ended the program: its icon goes with it.
+  void OnDestroyed() override;
 
   // Start-up steps, in the order InitInstance runs them.
   void DerivePaths();
   // The current rate, pattern and appearance, as the pacer window is handed them.
   [[nodiscard]] PacerState CurrentPacerState() const;
+  // Where the pacer is to go, as the store holds it.
+  [[nodiscard]] PacerPosition CurrentPosition() const;
   // Start-up's share of the command line and the single-instance test.
   // False when the start ends here (help, the version, bad arguments,
   // another copy runs and was handed the request, Exit with no copy

@@ -1,5 +1,6 @@
 #include "HalcyraApp.h"
 #include "PacerFolder.h"
+#include "PacerHandover.h"
 #include "PacerPaths.h"
 #include "PacerSettingsFile.h"
 #include "PlainFileName.h"
@@ -76,6 +77,8 @@ void CHalcyraApp::WritePacerSettings() {
 
 PacerState CHalcyraApp::CurrentPacerState() const { return {bpm, Pattern(), opacity, scaleX, scaleY}; }
 
+PacerPosition CHalcyraApp::CurrentPosition() const { return {posX, posY, posDisplay}; }
+
 void CHalcyraApp::StartPacer() {
   // Loading again would add the file's frames to those the pacer holds.
   if (pacer.Playing()) return;
@@ -86,7 +89,7 @@ void CHalcyraApp::StartPacer() {
     }
     if (!pacer.StartEngine()) return;
   }
-  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), posX, posY));
+  static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPosition()));
 }
 
 void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
@@ -94,6 +97,15 @@ void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
 void CHalcyraApp::OnDesktopUnseen() { pacer.Window().Pause(); }
 
 void CHalcyraApp::OnDesktopSeen() { pacer.Window().Resume(); }
+
+void CHalcyraApp::OnDragEnded(const pacer_placement::PacerPlace& place) {
+  posX = pacer_handover::WholePercent(place.xPercent);
+  posY = pacer_handover::WholePercent(place.yPercent);
+  posDisplay = place.display;
+  SavePosition();
+}
+
+void CHalcyraApp::OnDestroyed() { RemoveTrayIcon(); }
 
 void CHalcyraApp::RestartPacer() { pacer.Restart(); }
 
@@ -107,7 +119,7 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   SaveLastPacerRun();
   // Without a pacer playing, the choice waits for the next start.
   if (!pacer.Playing()) return;
-  pacer.PlayInstead(pacerPath, CurrentPacerState(), posX, posY);
+  pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPosition());
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {

@@ -26,6 +26,7 @@ constexpr FirstRunModeSet kFirstRunModeSets[] = {
 void ReadPosition(const CSettingsKey& key, CHalcyraApp& app) {
   app.posX = ReadWholePercent(key.ReadText(kPosnXValue), kDefaultPosX);
   app.posY = ReadWholePercent(key.ReadText(kPosnYValue), kDefaultPosY);
+  app.posDisplay = key.ReadText(kPosnDisplayValue);
 }
 
 void ReadPattern(const CSettingsKey& key, CHalcyraApp& app) {
@@ -100,6 +101,13 @@ void CHalcyraApp::SaveYourSpecialMode() {
 
 void CHalcyraApp::SaveLastPacerRun() {
   CSettingsStore().OpenForWriting().WriteText(kLastPacerRunValue, pacerName);
+}
+
+void CHalcyraApp::SavePosition() {
+  const CSettingsKey key = CSettingsStore().OpenForWriting();
+  key.WriteText(kPosnXValue, WholeText(posX));
+  key.WriteText(kPosnYValue, WholeText(posY));
+  key.WriteText(kPosnDisplayValue, posDisplay);
 }
 
 void CHalcyraApp::TurnGreetingOff() {

@@ -17,32 +17,33 @@ bool CPacerController::StartEngine() {
   return true;
 }
 
-bool CPacerController::LoadAndPlay(const std::string& pacerPath, const PacerState& state, int posX,
-                                   int posY) {
+bool CPacerController::LoadAndPlay(const std::string& pacerPath, const PacerState& state,
+                                   const PacerPosition& position) {
   if (window_.Create(ProgramInstance()) != engine_result::kDone) return false;
   // A pacer that cannot be read plays without frames, which shows nothing.
   static_cast<void>(animation_.Load(pacerPath.c_str()));
-  HandOverAndPlay(state, posX, posY);
+  HandOverAndPlay(state, position);
   return true;
 }
 
-void CPacerController::PlayInstead(const std::string& pacerPath, const PacerState& state, int posX,
-                                   int posY) {
+void CPacerController::PlayInstead(const std::string& pacerPath, const PacerState& state,
+                                   const PacerPosition& position) {
   window_.Stop();
   animation_.Unload();
   if (engineStarted_) {
     EngineShutdown();
     engineStarted_ = false;
   }
-  if (!StartEngine() || !LoadAndPlay(pacerPath, state, posX, posY)) playing_ = false;
+  if (!StartEngine() || !LoadAndPlay(pacerPath, state, position)) playing_ = false;
 }
 
-void CPacerController::HandOverAndPlay(const PacerState& state, int posX, int posY) {
+void CPacerController::HandOverAndPlay(const PacerState& state, const PacerPosition& position) {
   window_.SetRate(pacer_handover::Rate(state.rate));
   window_.SetInhalePercent(pacer_handover::InhalePercent(state.pattern.inhale));
   window_.SetPauses(pacer_handover::Pause(state.pattern.pauseEx),
                     pacer_handover::Pause(state.pattern.pauseIn));
-  window_.SetPositionPercent(static_cast<float>(posX), static_cast<float>(posY));
+  window_.SetPositionPercent(static_cast<float>(position.x), static_cast<float>(position.y));
+  window_.SetDisplay(position.display);
   window_.SetScale(pacer_handover::ScaleFactor(state.scaleX), pacer_handover::ScaleFactor(state.scaleY));
   window_.SetOpacity(pacer_handover::Alpha(state.opacity));
   applied_ = state;

@@ -19,6 +19,15 @@ struct PacerState {
   bool operator==(const PacerState&) const = default;
 };
 
+// Where the pacer window goes, as the store holds it: its centre in whole
+// percent of the work area of the display of that device name (empty: the
+// primary display).
+struct PacerPosition {
+  int x = 0;
+  int y = 0;
+  std::string display;
+};
+
 // The one owner of the pacer: its window, the loaded animation, whether the
 // engine is started and the pacer plays, and the state last handed to the
 // window. The window and the animation are declared in this order so that
@@ -36,12 +45,13 @@ class CPacerController {
   // Starts the engine unless it runs; false when it did not start.
   [[nodiscard]] bool StartEngine();
   // Makes the window (an existing one serves again), loads the pacer file,
-  // hands the whole state over with the position in percent of the work area,
-  // and plays; false when the window could not be made.
-  [[nodiscard]] bool LoadAndPlay(const std::string& pacerPath, const PacerState& state, int posX, int posY);
+  // hands the whole state over with the position, and plays; false when the
+  // window could not be made.
+  [[nodiscard]] bool LoadAndPlay(const std::string& pacerPath, const PacerState& state,
+                                 const PacerPosition& position);
   // Stops the pacer, starts the engine afresh and plays pacerPath in its
   // place; without an engine or a window the pacer stays stopped.
-  void PlayInstead(const std::string& pacerPath, const PacerState& state, int posX, int posY);
+  void PlayInstead(const std::string& pacerPath, const PacerState& state, const PacerPosition& position);
   // Hands over what of wanted differs from what the window was last handed,
   // in the order a start hands it over, then restarts the pacer once keeping
   // its frame position. Nothing happens unless the pacer plays.
@@ -55,7 +65,7 @@ class CPacerController {
   void StopAtExit();
 
  private:
-  void HandOverAndPlay(const PacerState& state, int posX, int posY);
+  void HandOverAndPlay(const PacerState& state, const PacerPosition& position);
 
   CAnimWnd window_;
   CAnimation animation_;

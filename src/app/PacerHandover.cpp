@@ -1,5 +1,7 @@
 #include "PacerHandover.h"
 
+#include <cmath>
+
 #include "ScaledArithmetic.h"
 #include "SettingsFormat.h"
 
@@ -25,5 +27,7 @@ uint8_t Alpha(int opacity) {
 }
 
 float ScaleFactor(int percent) { return static_cast<float>(percent * kHundredth); }
+
+int WholePercent(float percent) { return TruncateSaturating<int>(std::round(static_cast<double>(percent))); }
 
 }  // namespace pacer_handover

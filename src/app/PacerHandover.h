@@ -26,4 +26,9 @@ uint8_t Alpha(int opacity);
 // A scale factor (1.0 = 100 %) from whole percent.
 float ScaleFactor(int percent);
 
+// The whole percent the store keeps of a position the window took, the
+// nearest one, halves away from zero; beyond what an int holds, the nearer
+// end.
+int WholePercent(float percent);
+
 }  // namespace pacer_handover

@@ -29,12 +29,6 @@ int64_t PerformanceCounterMicroseconds() {
   return now.QuadPart / frequency * 1000000 + now.QuadPart % frequency * 1000000 / frequency;
 }
 
-RECT CurrentWorkArea() {
-  RECT area = {};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
-  return area;
-}
-
 bool RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc) {
   WNDCLASSEXA windowClass = {};
   windowClass.cbSize = sizeof windowClass;
@@ -85,6 +79,11 @@ void CAnimWnd::ApplyScale(float scaleX, float scaleY) {
 void CAnimWnd::SetPositionPercent(float xPercent, float yPercent) {
   xPercent_ = xPercent;
   yPercent_ = yPercent;
+}
+
+void CAnimWnd::SetDisplay(const std::string& deviceName) {
+  display_ = deviceName;
+  shownOn_ = DisplayNamed(display_);
 }
 
 void CAnimWnd::SetRate(float breathsPerMinute) {
@@ -169,15 +168,17 @@ void CAnimWnd::Present() {
 }
 
 CAnimWnd::Placement CAnimWnd::PlaceInWorkArea() const {
-  const RECT area = CurrentWorkArea();
+  const RECT area = WorkArea();
   int width = 0;
   int height = 0;
   const POINT position = {PlaceX(&area, &width), PlaceY(&area, &height)};
   return {position, {width, height}};
 }
 
+RECT CAnimWnd::WorkArea() const { return WorkAreaOf(shownOn_); }
+
 int CAnimWnd::PlaceX(const RECT* workArea, int* width) const {
-  const RECT area = workArea != nullptr ? *workArea : CurrentWorkArea();
+  const RECT area = workArea != nullptr ? *workArea : WorkArea();
   const uint32_t frameWidth = animation_ != nullptr ? animation_->Width() : 0;
   const pacer_placement::Placement placement =
       pacer_placement::Place({area.left, area.right}, frameWidth, scaleX_, xPercent_);
@@ -186,7 +187,7 @@ int CAnimWnd::PlaceX(const RECT* workArea, int* width) const {
 }
 
 int CAnimWnd::PlaceY(const RECT* workArea, int* height) const {
-  const RECT area = workArea != nullptr ? *workArea : CurrentWorkArea();
+  const RECT area = workArea != nullptr ? *workArea : WorkArea();
   const uint32_t frameHeight = animation_ != nullptr ? animation_->Height() : 0;
   const pacer_placement::Placement placement =
       pacer_placement::Place({area.top, area.bottom}, frameHeight, scaleY_, yPercent_);
@@ -199,6 +200,7 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_DESTROY:
       Stop();
       // Destroying the pacer window ends the program.
+      if (listener_ != nullptr) listener_->OnDestroyed();
       PostQuitMessage(0);
       break;
     case WM_WINDOWPOSCHANGING:
@@ -207,7 +209,16 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_WINDOWPOSCHANGED:
       // Once moved, by a drag or otherwise, the window lets clicks through again.
       SetClickThrough(true);
+      // The platform's move loop goes on moving it until the button is let go.
+      if (!inMoveLoop_) EndDrag();
       return 0;
+    case WM_ENTERSIZEMOVE:
+      inMoveLoop_ = true;
+      break;
+    case WM_EXITSIZEMOVE:
+      inMoveLoop_ = false;
+      EndDrag();
+      break;
     case WM_NCHITTEST:
       // Everywhere is the caption, so pressing on a grabbable window drags it.
       return HTCAPTION;
@@ -222,6 +233,10 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       if (wParam == SPI_SETWORKAREA) FollowWorkArea();
       break;
     case WM_DISPLAYCHANGE:
+      // A display came or went: the window's own may be back, or gone.
+      shownOn_ = DisplayNamed(display_);
+      FollowWorkArea();
+      break;
     case WM_DPICHANGED:
       // The window keeps its own size in pixels; the suggested rectangle of
       // a change of DPI is not taken.
@@ -251,22 +266,39 @@ void CAnimWnd::SetClickThrough(bool clickThrough) {
 
 void CAnimWnd::TakeProposedPosition(WINDOWPOS& proposal) {
   if ((proposal.flags & SWP_NOMOVE) != 0 || animation_ == nullptr) return;
-  const RECT area = CurrentWorkArea();
   // With SWP_NOSIZE the proposed size means nothing (it is often 0): the
   // window keeps the size it has.
-  int width = proposal.cx;
-  int height = proposal.cy;
+  SIZE size = {proposal.cx, proposal.cy};
   if ((proposal.flags & SWP_NOSIZE) != 0) {
     RECT current = {};
     GetWindowRect(Handle(), &current);
-    width = current.right - current.left;
-    height = current.bottom - current.top;
+    size = {current.right - current.left, current.bottom - current.top};
   }
-  xPercent_ = pacer_placement::PercentAt({area.left, area.right}, proposal.x, width);
-  yPercent_ = pacer_placement::PercentAt({area.top, area.bottom}, proposal.y, height);
-  // Every move keeps the scaled frame size and stays inside the work area.
+  // A move to where the window is placed already is the program's own (a
+  // present moves the window with it): the percentages and the display stay.
+  const Placement placed = PlaceInWorkArea();
+  if (proposal.x == placed.position.x && proposal.y == placed.position.y && size.cx == placed.size.cx &&
+      size.cy == placed.size.cy)
+    return;
+  const RECT proposed = {proposal.x, proposal.y, proposal.x + size.cx, proposal.y + size.cy};
+  shownOn_ = DisplayAt(proposed);
+  display_ = shownOn_.name;
+  const RECT area = WorkArea();
+  xPercent_ = pacer_placement::PercentAt({area.left, area.right}, proposal.x, size.cx);
+  yPercent_ = pacer_placement::PercentAt({area.top, area.bottom}, proposal.y, size.cy);
+  // Only a grabbable window can be dragged; once the first step of the drag
+  // has made it click-through again, the move loop still carries it.
+  if (inMoveLoop_ || !IsClickThrough()) draggedSinceTold_ = true;
+  // Every move keeps the scaled frame size and stays inside the work area of
+  // the display it went to.
   proposal.x = PlaceX(&area, &proposal.cx);
   proposal.y = PlaceY(&area, &proposal.cy);
+}
+
+void CAnimWnd::EndDrag() {
+  if (!draggedSinceTold_) return;
+  draggedSinceTold_ = false;
+  if (listener_ != nullptr) listener_->OnDragEnded({xPercent_, yPercent_, display_});
 }
 
 void CAnimWnd::StepPhase() {

@@ -3,9 +3,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
+#include "AnimWndListener.h"
 #include "Animation.h"
 #include "BreathTiming.h"
+#include "Displays.h"
 #include "PhaseMachine.h"
 #include "Surface.h"
 #include "TickDeadline.h"
@@ -21,9 +24,9 @@ using MonotonicClock = int64_t (*)();
 
 // The pacer window: a borderless, topmost tool window drawn with per-pixel
 // alpha times a constant opacity, which lets mouse clicks pass through it. Its
-// centre is held in percent of the work area, and it plays an animation
-// forward while breathing in and back while breathing out. Its surface is the
-// back buffer each tick draws into.
+// centre is held in percent of the work area of the display it is on, and it
+// plays an animation forward while breathing in and back while breathing out.
+// Its surface is the back buffer each tick draws into.
 class CAnimWnd : public CWindowBase, public CSurface {
  public:
   CAnimWnd();
@@ -43,6 +46,13 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void ApplyScale(float scaleX, float scaleY);
   // Where the window's centre sits, in percent of the work area; not clamped.
   void SetPositionPercent(float xPercent, float yPercent);
+  // The display whose work area the percentages are of, by device name; the
+  // primary display while none of that name is attached (or the name is
+  // empty), and that display again once it is back. A drag onto another
+  // display makes that one the window's display.
+  void SetDisplay(const std::string& deviceName);
+  // Who hears of the window's drags and of its end; none when null.
+  void SetListener(CAnimWndListener* listener) { listener_ = listener; }
 
   // Breaths per minute, above 0.
   void SetRate(float breathsPerMinute);
@@ -66,9 +76,10 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void Pause();
   void Resume();
   bool IsPaused() const { return paused_; }
-  // Places the window at once at its percentages in the current work area,
-  // showing the frame it shows, when the work area or the display changed.
-  // The percentages, the frame position and the timer stay as they are.
+  // Places the window at once at its percentages in the current work area of
+  // its display, showing the frame it shows, when the work area or the
+  // display changed. The percentages, the frame position and the timer stay
+  // as they are.
   void FollowWorkArea();
   // One tick's drawing: the window placed from its percentages, showing the
   // animation's next frame. While the window stays where and as it is, with
@@ -77,7 +88,7 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void Present();
 
   // The window's left edge and, through width, its width, for workArea (the
-  // primary display's current one when none is given).
+  // current one of the window's display when none is given).
   int PlaceX(const RECT* workArea, int* width) const;
   // The same for the top edge and the height.
   int PlaceY(const RECT* workArea, int* height) const;
@@ -101,12 +112,15 @@ class CAnimWnd : public CWindowBase, public CSurface {
   };
   // Where the window goes and how large it is in the current work area.
   Placement PlaceInWorkArea() const;
+  RECT WorkArea() const;
 
   // Set, the window lets clicks through; clear, it can be grabbed and dragged.
   bool IsClickThrough() const;
   void SetClickThrough(bool clickThrough);
 
   void TakeProposedPosition(WINDOWPOS& proposal);
+  // After a move the user made, tells the listener where the window is now.
+  void EndDrag();
   // True when the window shows the last frame presented whole or in part at
   // this place, size and opacity, without the drag border, and is to keep it.
   bool ShowsLastPresent(POINT position, SIZE size, bool dragBorder) const;
@@ -124,6 +138,16 @@ class CAnimWnd : public CWindowBase, public CSurface {
   CAnimation* animation_ = nullptr;
   float xPercent_ = 50.0f;
   float yPercent_ = 100.0f;
+  // The display the percentages are of, and the one the window is on now:
+  // the same, or the primary one while that display is away.
+  std::string display_;
+  AttachedDisplay shownOn_;
+  CAnimWndListener* listener_ = nullptr;
+  // Between the platform's WM_ENTERSIZEMOVE and WM_EXITSIZEMOVE: the user
+  // drags the window.
+  bool inMoveLoop_ = false;
+  // The user moved the window, and the listener has not heard of it yet.
+  bool draggedSinceTold_ = false;
   float scaleX_ = 1.0f;
   float scaleY_ = 1.0f;
   BYTE opacity_ = 128;

@@ -1,12 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Where the pacer window goes: its size is the frame size times a scale, cut
 // to the work area, and its centre sits at a percentage of the work area,
 // moved inside it when the window would stick out. One axis at a time, so the
 // same rules serve the width and the height.
 namespace pacer_placement {
+
+// Where the pacer window's centre sits: in percent of the work area of one
+// display, and which display that is, by its device name. An empty name is
+// the primary display.
+struct PacerPlace {
+  float xPercent = 0.0f;
+  float yPercent = 0.0f;
+  std::string display;
+
+  bool operator==(const PacerPlace&) const = default;
+};
 
 // One axis of the work area: screen pixels from low up to, not including, high.
 struct Span {

@@ -14,6 +14,9 @@ inline constexpr char kLastPacerRunValue[] = "LastPacerRun";
 inline constexpr char kOpacityValue[] = "Opacity";
 inline constexpr char kPosnXValue[] = "PosnX";
 inline constexpr char kPosnYValue[] = "PosnY";
+// The device name of the display PosnX and PosnY are percent of; missing or
+// empty, the primary display.
+inline constexpr char kPosnDisplayValue[] = "PosnDisplay";
 inline constexpr char kScaleXValue[] = "ScaleX";
 inline constexpr char kScaleYValue[] = "ScaleY";
 inline constexpr char kMaintainAspectValue[] = "MaintainAspect";

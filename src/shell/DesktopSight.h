@@ -7,6 +7,8 @@ enum class UnseenReason : uint8_t {
   kSessionLocked = 1 << 0,
   kDisplayOff = 1 << 1,
   kSuspended = 1 << 2,
+  // The session's console or remote connection went away.
+  kDisconnected = 1 << 3,
 };
 
 // Which reasons for an unseen desktop hold. The desktop is seen again only

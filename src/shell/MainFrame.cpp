@@ -51,6 +51,10 @@ bool CMainFrame::Create() {
   if (taskbarCreatedMessage_ != 0)
     ChangeWindowMessageFilterEx(frame, taskbarCreatedMessage_, MSGFLT_ALLOW, nullptr);
   sessionNotification_ = std::make_unique<CSessionNotification>(frame);
+  // Asked once registered, so that no change falls between the two.
+  const SessionState session = sessionStateQuery_();
+  NoteUnseen(UnseenReason::kSessionLocked, session.locked);
+  NoteUnseen(UnseenReason::kDisconnected, session.disconnected);
   // The current state arrives at once, and then each change.
   displayStateNotification_.Reset(
       RegisterPowerSettingNotification(frame, &GUID_CONSOLE_DISPLAY_STATE, DEVICE_NOTIFY_WINDOW_HANDLE));
@@ -132,8 +136,26 @@ LRESULT CMainFrame::OnTaskbarCreated() {
 }
 
 LRESULT CMainFrame::OnSessionChange(WPARAM event) {
-  if (event == WTS_SESSION_LOCK) NoteUnseen(UnseenReason::kSessionLocked, true);
-  if (event == WTS_SESSION_UNLOCK) NoteUnseen(UnseenReason::kSessionLocked, false);
+  switch (event) {
+    case WTS_SESSION_LOCK:
+      NoteUnseen(UnseenReason::kSessionLocked, true);
+      break;
+    case WTS_SESSION_UNLOCK:
+      NoteUnseen(UnseenReason::kSessionLocked, false);
+      break;
+    // A session taken over from the console by a remote one, or back, is
+    // connected again whichever way it went.
+    case WTS_CONSOLE_DISCONNECT:
+    case WTS_REMOTE_DISCONNECT:
+      NoteUnseen(UnseenReason::kDisconnected, true);
+      break;
+    case WTS_CONSOLE_CONNECT:
+    case WTS_REMOTE_CONNECT:
+      NoteUnseen(UnseenReason::kDisconnected, false);
+      break;
+    default:
+      break;
+  }
   return 0;
 }
 

@@ -13,14 +13,18 @@
 // The hidden main window: target of every command, carrier of the title by
 // which a second copy of the program finds this one, and owner of the tray
 // icon, whose mouse events it receives. It also hears when the shell starts
-// again, and when the session locks, the display sleeps or the machine
-// suspends, which it tells desktopListener.
+// again, and when the session locks or loses its connection, the display
+// sleeps or the machine suspends, which it tells desktopListener; a session
+// that is locked or disconnected when the frame is made counts from then.
 class CMainFrame : public fw::CFrameWnd {
  public:
   explicit CMainFrame(CDesktopSightListener& desktopListener) : desktopListener_(desktopListener) {}
 
   // Creates the frame hidden at 0, 0 with size 0 x 0, titled kMainFrameTitle.
   [[nodiscard]] bool Create();
+  // Where Create asks how the session stands; the system unless a test sets
+  // another.
+  void SetSessionStateQuery(SessionStateQuery query) { sessionStateQuery_ = query; }
 
   void AddTrayIcon();
   void RemoveTrayIcon();
@@ -54,6 +58,7 @@ class CMainFrame : public fw::CFrameWnd {
   CDesktopSight desktopSight_;
   // The message a shell broadcasts when it starts; 0 until registered.
   UINT taskbarCreatedMessage_ = 0;
+  SessionStateQuery sessionStateQuery_ = &CurrentSessionState;
   std::unique_ptr<CSessionNotification> sessionNotification_;
   fw::ScopedPowerNotification displayStateNotification_;
 };

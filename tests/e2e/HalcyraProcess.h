@@ -53,6 +53,21 @@ class HalcyraProcess {
   fw::ScopedHandle mainThread_;
 };
 
+// For the life of the object, the program under test is the one at
+// programFile; the one before afterwards.
+class ScopedProgramPath {
+ public:
+  explicit ScopedProgramPath(const std::string& programFile) : kept_(HalcyraProcess::ProgramFile()) {
+    HalcyraProcess::SetProgramPath(programFile);
+  }
+  ~ScopedProgramPath() { HalcyraProcess::SetProgramPath(kept_); }
+  ScopedProgramPath(const ScopedProgramPath&) = delete;
+  ScopedProgramPath& operator=(const ScopedProgramPath&) = delete;
+
+ private:
+  std::string kept_;
+};
+
 // A copy of the program that ran to its end.
 struct FinishedCopy {
   DWORD exitCode = 0;

@@ -40,10 +40,17 @@ bool PrivateInstall::CopyFrom(const std::string& programPath, const std::string&
                               const std::string& programName) {
   char temp[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, temp) == 0) return false;
-  folder_ = std::string(temp) + "halcyra-e2e-" + std::to_string(GetCurrentProcessId());
-  if (!tag.empty()) folder_ += "-" + tag;
+  std::string folder = std::string(temp) + "halcyra-e2e-" + std::to_string(GetCurrentProcessId());
+  if (!tag.empty()) folder += "-" + tag;
   // Process ids come round again: what an earlier driver left there goes.
-  DeleteFolder(folder_);
+  DeleteFolder(folder);
+  return CopyInto(programPath, folder, programName);
+}
+
+bool PrivateInstall::CopyInto(const std::string& programPath, const std::string& folder,
+                              const std::string& programName) {
+  if (!folder_.empty()) return false;
+  folder_ = folder;
   const std::string pacers = folder_ + "\\Pacers";
   if (!CreateDirectoryA(folder_.c_str(), nullptr) || !CreateDirectoryA(pacers.c_str(), nullptr)) return false;
 

@@ -20,6 +20,9 @@ class PrivateInstall {
   // may take another name there.
   [[nodiscard]] bool CopyFrom(const std::string& programPath, const std::string& tag = {},
                               const std::string& programName = "Halcyra.exe");
+  // The same into folder, which must not be there yet; its parent must.
+  [[nodiscard]] bool CopyInto(const std::string& programPath, const std::string& folder,
+                              const std::string& programName = "Halcyra.exe");
   const std::string& ProgramPath() const { return programPath_; }
   const std::string& Folder() const { return folder_; }
 

@@ -12,6 +12,8 @@
 // The hidden main frame's title, trailing blanks included.
 inline constexpr char kMainFrameTitle[] = "Halcyra  ";
 inline constexpr char kPacerWindowClass[] = "HalcyraAnimWndCls";
+// The id under which the pacer window holds Ctrl+Alt+Shift+S.
+inline constexpr WPARAM kMoveHotKeyId = 0x4040;
 // The class of every popup menu, the tray menu among them.
 inline constexpr char kPopupMenuClass[] = "#32768";
 // The tray icon's callback message: the mouse message arrives in lParam.

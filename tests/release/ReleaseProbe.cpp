@@ -7,6 +7,8 @@
 //   release_probe version FILE.exe           prints its version resource's
 //                                            product, description and version
 //   release_probe manifest FILE.exe          prints its embedded manifest
+//   release_probe message SECONDS            waits for a message box, prints
+//                                            its caption and text, answers OK
 // Exits 0 when the answer is yes, 1 otherwise, 2 on a usage error.
 #include <objbase.h>
 #include <shellapi.h>
@@ -167,6 +169,29 @@ int PrintManifest(const char* file) {
   return 0;
 }
 
+// A message box's text is its static control of this id.
+constexpr int kMessageBoxTextId = 0xFFFF;
+
+std::string WindowText(HWND window) {
+  char text[1024] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+int AnswerMessageBox(DWORD milliseconds) {
+  HWND box = nullptr;
+  const bool shown = WaitUntil(
+      [&box] {
+        box = FindWindowA("#32770", nullptr);
+        return box != nullptr && IsWindowVisible(box);
+      },
+      milliseconds);
+  if (!shown) return 1;
+  std::printf("%s\n%s\n", WindowText(box).c_str(), WindowText(GetDlgItem(box, kMessageBoxTextId)).c_str());
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,5 +203,6 @@ int main(int argc, char** argv) {
   const DWORD milliseconds = static_cast<DWORD>(std::strtoul(argv[2], nullptr, 10)) * 1000;
   if (action == "playing") return WaitUntilPlaying(milliseconds);
   if (action == "exit") return ExitProgram(milliseconds);
+  if (action == "message") return AnswerMessageBox(milliseconds);
   return 2;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The release check: packs the built program and matches its debug link to
 # the packed debugging information, then, in a Wine prefix and on a display
-# of its own, installs it silently, starts it from its Start-menu
-# shortcut's target and sees it play with its tray icon, is refused while it
+# of its own, is refused by a Windows older than 10 version 1903, installs
+# it silently, starts it from its Start-menu shortcut's target and sees it
+# play with its tray icon, is refused while it
 # runs, upgrades it in place, uninstalls it (the user's settings stay), runs
 # the portable zip unpacked elsewhere, and at last uninstalls once more with
 # the settings, as a user may ask.
@@ -103,6 +104,20 @@ reg_forget "$settings_key"
 reg_forget 'HKCU\SOFTWARE\Stillwave\Halcyra 3.0.5'
 reg_forget "$run_key" /v Halcyra
 
+step "refusing an older Windows"
+wine_bounded winecfg -v win7 >/dev/null 2>&1 || fail "could not make the prefix report Windows 7"
+(cd / && exec timeout --kill-after=5 60 wine "$installer" </dev/null >/dev/null 2>&1) &
+refused=$!
+message="$(wine_bounded "$probe" message 30 | tr -d '\r')" || fail "the installer showed no message on Windows 7"
+echo "$message"
+# Anything else it showed (its first page) ends with the prefix's session.
+grep -qF "needs Windows 10 version 1903" <<<"$message" || fail "the refusal does not say what is needed: $message"
+status=0
+wait "$refused" || status=$?
+wine_bounded winecfg -v win10 >/dev/null 2>&1 || fail "could not make the prefix report Windows 10 again"
+[ "$status" -eq 4 ] || fail "the installer refused with status $status"
+[ ! -e "$program_files" ] || fail "the refused installer installed something"
+
 step "installing silently"
 wine_bounded "$installer" /S || fail "the installer failed ($?)"
 holds_shipped_files "$program_files" || fail "the install is incomplete"
@@ -120,9 +135,12 @@ done
 
 manifest="$(wine_bounded "$probe" manifest "$program_files_win\\Halcyra.exe" | tr -d '\r')"
 for text in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' \
-  'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' '>PerMonitorV2, PerMonitor<'; do
+  'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' '>PerMonitorV2, PerMonitor<' \
+  '>UTF-8</activeCodePage>'; do
   grep -qF "$text" <<<"$manifest" || fail "the program's manifest lacks $text"
 done
+# Windows 10 alone: the program does not run on older ones.
+[ "$(grep -c 'supportedOS' <<<"$manifest")" -eq 1 ] || fail "the program's manifest claims more than Windows 10"
 
 step "starting from the shortcut's target"
 target="$(wine_bounded "$probe" shortcut-target "$shortcut_win" | tr -d '\r')"

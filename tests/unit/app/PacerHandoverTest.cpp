@@ -63,4 +63,15 @@ TEST(PacerHandoverTest, ScaleFactorIsWholePercentTimesTheHundredth) {
   EXPECT_FLOAT_EQ(ScaleFactor(-50), -0.5f);
 }
 
+TEST(PacerHandoverTest, AWindowsPercentIsStoredAsTheNearestWholeOneAndNeverOverflows) {
+  EXPECT_EQ(WholePercent(20.859f), 21);
+  EXPECT_EQ(WholePercent(42.49f), 42);
+  EXPECT_EQ(WholePercent(42.5f), 43);
+  // A drop partly outside the work area keeps a centre beyond 0 to 100.
+  EXPECT_EQ(WholePercent(-2.5f), -3);
+  EXPECT_EQ(WholePercent(104.2f), 104);
+  EXPECT_EQ(WholePercent(1e30f), INT_MAX);
+  EXPECT_EQ(WholePercent(-1e30f), INT_MIN);
+}
+
 }  // namespace

@@ -451,6 +451,75 @@ TEST_F(PacerCatalogueTest, SwitchingWhileStoppedOnlyRecordsTheChoice) {
   EXPECT_EQ(app.pacer.Animation().FrameCount(), 4u);
 }
 
+// The primary display's device name, as the system gives it.
+std::string PrimaryDisplayName() {
+  MONITORINFOEXA info = {};
+  info.cbSize = sizeof info;
+  GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+  return info.szDevice;
+}
+
+class PacerPlaceTest : public PacerAppTest {
+ protected:
+  void SetUp() override {
+    pacers.AddPacer(kDefaultPacer);
+    StartUp();
+    ASSERT_TRUE(PacerIsVisible());
+  }
+  void PressHotKey() const {
+    SendMessageA(PacerWindow(), WM_HOTKEY, kMoveHotKeyId, MAKELPARAM(MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'));
+  }
+  // A move to (x, y) as a drag's move or another program's moves it.
+  void MoveTo(int x, int y) const {
+    SetWindowPos(PacerWindow(), nullptr, x, y, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  }
+  std::vector<std::string> StoredPlace() const {
+    return {SettingsValue("PosnX"), SettingsValue("PosnY"), SettingsValue("PosnDisplay")};
+  }
+};
+
+TEST_F(PacerPlaceTest, ADropAfterADragStoresThePlaceAndTheDisplayInWholePercent) {
+  RECT workArea{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+  ASSERT_EQ(StoredPlace(), (std::vector<std::string>{"50", "100", "<missing>"}))
+      << "as a first run writes it";
+  PressHotKey();
+  RECT before{};
+  GetWindowRect(PacerWindow(), &before);
+  // The centre a tenth across and a quarter down, to the pixel.
+  MoveTo(workArea.left + (workArea.right - workArea.left) / 10 - (before.right - before.left) / 2,
+         workArea.top + (workArea.bottom - workArea.top) / 4 - (before.bottom - before.top) / 2);
+  EXPECT_EQ(StoredPlace(), (std::vector<std::string>{"10", "25", PrimaryDisplayName()}));
+  EXPECT_EQ(app.posX, 10);
+  EXPECT_EQ(app.posY, 25);
+  EXPECT_EQ(app.posDisplay, PrimaryDisplayName());
+}
+
+TEST_F(PacerPlaceTest, NothingIsStoredForMovesTheProgramOrAnotherOneMakes) {
+  const std::vector<std::string> firstRun = StoredPlace();
+  MoveTo(300, 200);  // not grabbable: no drag
+  app.pacer.Window().SetPositionPercent(10.0f, 10.0f);
+  Tick();
+  app.ApplyAppearance(app.opacity, 150, 150);
+  SendMessageA(PacerWindow(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 600));
+  app.RestartPacer();
+  EXPECT_EQ(StoredPlace(), firstRun);
+}
+
+TEST_F(PacerPlaceTest, APacerStartedWhileTheDesktopIsUnseenWaitsUntilItIsSeen) {
+  app.StopPacer();
+  ASSERT_TRUE(app.CreateMainFrame());
+  const HWND frame = app.MainWnd()->GetSafeHwnd();
+  SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1);
+  app.StartPacer();
+  EXPECT_TRUE(PacerIsVisible());
+  EXPECT_TRUE(app.pacer.Window().IsPaused());
+  SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
+  EXPECT_FALSE(app.pacer.Window().IsPaused());
+  DestroyWindow(frame);
+  TakeQuitCode();
+}
+
 TEST_F(PacerCatalogueTest, ExitStopsThePacerAndShutsTheEngineDown) {
   pacers.AddPacer(kDefaultPacer);
   StartUp();
@@ -631,7 +700,7 @@ TEST_F(PacerCatalogueTest, APacersOwnScaleReachesTheWindowAtStartAndAtAChangeOfS
   pacers.AddPacer(kDefaultPacer);
   pacers.AddPacer("teal circle.aad");
   pacers.WriteFile("long blue bar.ini",
-                   "[PacerSettings]\r\nPacerName=long blue bar.aad\r\nScaleX=200\r\nScaleY=300\r\n");
+                   "[PacerSettings]\r\nPacerName=long blue bar.aad\r\nScaleX=200\r\nScaleY=50\r\n");
   pacers.WriteFile("teal circle.ini",
                    "[PacerSettings]\r\nPacerName=teal circle.aad\r\nScaleX=50\r\nScaleY=150\r\n");
   const auto windowSize = [this] {
@@ -642,7 +711,7 @@ TEST_F(PacerCatalogueTest, APacersOwnScaleReachesTheWindowAtStartAndAtAChangeOfS
   constexpr LONG kWidth = PacerTestFolder::kWidth;
   constexpr LONG kHeight = PacerTestFolder::kHeight;
   StartUp();
-  EXPECT_EQ(windowSize(), std::pair(2 * kWidth, 3 * kHeight));
+  EXPECT_EQ(windowSize(), std::pair(2 * kWidth, kHeight / 2));
 
   app.TakeChosenPacer(pacers.FilePath("teal circle.aad"), pacers.FilePath("teal circle.ini"));
   EXPECT_EQ(windowSize(), std::pair(kWidth / 2, kHeight * 3 / 2));

@@ -65,7 +65,7 @@ class ChangeShapeFlowTest : public PacerAppTest {
 
 TEST_F(ChangeShapeFlowTest, ChoosingAnotherPacerPlaysItSavesItAndPutsTheWindowBackAtTheStoredPlace) {
   const RECT stored = WindowRect(PacerWindow());
-  // As a drag with the hot key leaves it: elsewhere until the pacer changes.
+  // Moved by the program itself, not dragged: the store keeps its place.
   app.pacer.Window().SetPositionPercent(10.0f, 10.0f);
   Tick();
   ASSERT_NE(WindowRect(PacerWindow()).top, stored.top);
@@ -83,6 +83,23 @@ TEST_F(ChangeShapeFlowTest, ChoosingAnotherPacerPlaysItSavesItAndPutsTheWindowBa
   EXPECT_EQ((now.left + now.right) / 2, (stored.left + stored.right) / 2);
   EXPECT_EQ(now.bottom, stored.bottom);
   EXPECT_TRUE(messageBoxes.Boxes().empty());
+}
+
+TEST_F(ChangeShapeFlowTest, APacerDraggedElsewhereStaysThereWhenTheShapeChanges) {
+  SendMessageA(PacerWindow(), WM_HOTKEY, kMoveHotKeyId, MAKELPARAM(MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'));
+  SetWindowPos(PacerWindow(), nullptr, 400, 300, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  const RECT dropped = WindowRect(PacerWindow());
+  ASSERT_TRUE(SwitchWith(Choose("thumb_teal circle.bmp")));
+  ASSERT_TRUE(PacerIsVisible());
+  Tick();
+  const RECT now = WindowRect(PacerWindow());
+  // Within the store's whole percent of the work area.
+  RECT workArea{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &workArea, 0);
+  EXPECT_NEAR((now.left + now.right) / 2, (dropped.left + dropped.right) / 2,
+              (workArea.right - workArea.left) / 200 + 1);
+  EXPECT_NEAR((now.top + now.bottom) / 2, (dropped.top + dropped.bottom) / 2,
+              (workArea.bottom - workArea.top) / 200 + 1);
 }
 
 TEST_F(ChangeShapeFlowTest, ThePlayingPacerOrNoSelectionRestartsAndWritesNothing) {

@@ -389,6 +389,22 @@ TEST_F(MainFrameTest, APowerSettingIsTakenOnlyFromARecordSentThatCanBeRead) {
   EXPECT_EQ(desktop_.told, "u") << "the system's own";
 }
 
+TEST_F(MainFrameTest, ADisconnectedSessionIsUnseenUntilItIsConnectedAgainAndUnlocked) {
+  const auto session = [this](WPARAM event) { SendMessageA(window_, WM_WTSSESSION_CHANGE, event, 1); };
+  session(WTS_CONSOLE_DISCONNECT);
+  session(WTS_REMOTE_CONNECT);
+  EXPECT_EQ(desktop_.told, "us") << "taken over by a remote session";
+  session(WTS_REMOTE_DISCONNECT);
+  session(WTS_CONSOLE_CONNECT);
+  EXPECT_EQ(desktop_.told, "usus");
+  session(WTS_SESSION_LOCK);
+  session(WTS_CONSOLE_DISCONNECT);
+  session(WTS_CONSOLE_CONNECT);
+  EXPECT_EQ(desktop_.told, "ususu") << "connected again to a locked session";
+  session(WTS_SESSION_UNLOCK);
+  EXPECT_EQ(desktop_.told, "ususus");
+}
+
 TEST_F(MainFrameTest, AShellThatStartsAgainGetsTheIconBackUnlessItWasRemoved) {
   const UINT taskbarCreated = RegisterWindowMessageA("TaskbarCreated");
   NOTIFYICONDATAA identity = CTrayIcon::IdentityRecord(window_);
@@ -438,6 +454,48 @@ class FrameCloseProbe {
   HWND frame_;
   HHOOK hook_;
 };
+
+SessionState LockedAndDisconnected() { return {true, true}; }
+
+TEST(SessionAtStartTest, AFrameMadeInALockedDisconnectedSessionTellsAtOnceAndWaitsForBoth) {
+  RecordingDesktopListener desktop;
+  CMainFrame frame(desktop);
+  frame.SetSessionStateQuery(&LockedAndDisconnected);
+  ASSERT_TRUE(frame.Create());
+  EXPECT_EQ(desktop.told, "u");
+  const HWND window = frame.GetSafeHwnd();
+  SendMessageA(window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
+  EXPECT_EQ(desktop.told, "u") << "still disconnected";
+  SendMessageA(window, WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 1);
+  EXPECT_EQ(desktop.told, "us");
+  DestroyWindow(window);
+  TakeQuitCode();
+}
+
+TEST(SessionAtStartTest, TheSystemsAnswerHereIsAnUnlockedConnectedSession) {
+  // Wine has no such answer, and a session that cannot be told is seen.
+  const SessionState state = CurrentSessionState();
+  EXPECT_FALSE(state.locked);
+  EXPECT_FALSE(state.disconnected);
+}
+
+TEST(ProgramExitTest, TheHotKeysExitRemovesTheTrayIconWhileTheFrameIsStillThere) {
+  CHalcyraApp app;
+  ASSERT_TRUE(app.CreateMainFrame());
+  app.AddTrayIcon();
+  const HWND frame = app.MainWnd()->GetSafeHwnd();
+  ASSERT_EQ(app.pacer.Window().Create(GetModuleHandleA(nullptr)), 1);
+  const HWND pacer = app.pacer.Window().Handle();
+  ASSERT_TRUE(TrayIconIsShown(frame));
+  for (int press = 0; press < 2; ++press)
+    SendMessageA(pacer, WM_HOTKEY, kMoveHotKeyId, MAKELPARAM(MOD_ALT | MOD_CONTROL | MOD_SHIFT, 'S'));
+  EXPECT_FALSE(IsWindow(pacer));
+  EXPECT_EQ(TakeQuitCode(), 0) << "the program ends";
+  EXPECT_TRUE(IsWindow(frame));
+  EXPECT_FALSE(TrayIconIsShown(frame));
+  DestroyWindow(frame);
+  TakeQuitCode();
+}
 
 TEST(ProgramExitTest, ExitRemovesTheTrayIconBeforeItClosesTheFrame) {
   CHalcyraApp app;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AnimWnd.h"
+#include "PacerPlacement.h"
 #include "TestPacer.h"
 #include "TestWindows.h"
 
@@ -61,6 +62,24 @@ class ScopedWorkArea {
   UINT announce_;
 };
 
+// The primary display's device name, as the system gives it.
+std::string PrimaryDisplayName() {
+  MONITORINFOEXA info = {};
+  info.cbSize = sizeof info;
+  GetMonitorInfoA(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+  return info.szDevice;
+}
+
+// What the pacer window told its listener.
+class RecordingListener : public CAnimWndListener {
+ public:
+  void OnDragEnded(const pacer_placement::PacerPlace& place) override { drops.push_back(place); }
+  void OnDestroyed() override { ++destroyed; }
+
+  std::vector<pacer_placement::PacerPlace> drops;
+  int destroyed = 0;
+};
+
 class AnimWndTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -90,6 +109,12 @@ class AnimWndTest : public ::testing::Test {
   }
   int FrameOnBackBuffer() const { return TestPacerFile::FrameOfColour(BackBufferPixel(50, 50)); }
   LONG BottomCentreLeft(LONG width) const { return (workArea.right - 1) / 2 - width / 2; }
+  // Where a window dropped at (x, y) has its centre, on the primary display.
+  pacer_placement::PacerPlace DroppedAt(int x, int y) const {
+    return {pacer_placement::PercentAt({workArea.left, workArea.right}, x, kFrameWidth),
+            pacer_placement::PercentAt({workArea.top, workArea.bottom}, y, kFrameHeight),
+            PrimaryDisplayName()};
+  }
 
   TestPacerFile file{kFrameWidth, kFrameHeight, kFrames};
   CAnimation pacer;
@@ -510,6 +535,96 @@ TEST_F(AnimWndTest, AResumeGoesOnFromTheFrameAndPhaseItStoppedAtOnAFreshDeadline
   EXPECT_EQ(FrameOnBackBuffer(), 2);
   EXPECT_EQ(window.Phase(), PhaseState::kInhale);
   EXPECT_EQ(window.TimerIntervalMs(), 743u) << "kept on time from the resume";
+}
+
+TEST_F(AnimWndTest, TheListenerHearsWhereADraggedWindowWasDroppedAndOfNoOtherMove) {
+  RecordingListener listener;
+  window.SetListener(&listener);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  PressHotKey();
+  DragTo(300, 400);
+  ASSERT_EQ(listener.drops.size(), 1u);
+  EXPECT_EQ(listener.drops[0], DroppedAt(300, 400));
+  EXPECT_FALSE(listener.drops[0].display.empty());
+  const struct {
+    const char* move;
+    std::function<void()> make;
+  } ownMoves[] = {
+      {"a tick", [this] { Tick(); }},
+      {"a move by another program", [this] { DragTo(500, 300); }},
+      {"a change of scale", [this] { window.ApplyScale(1.5f, 1.5f); }},
+      {"a change of display",
+       [this] { SendMessageA(Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 600)); }},
+      {"a restart", [this] { ASSERT_EQ(window.Play(&pacer), 1); }},
+      {"a present's own move, as the platform may announce it",
+       [this] {
+         PressHotKey();
+         const RECT now = WindowRect(Handle());
+         WINDOWPOS move = {Handle(),
+                           nullptr,
+                           now.left,
+                           now.top,
+                           now.right - now.left,
+                           now.bottom - now.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE};
+         SendMessageA(Handle(), WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&move));
+         SendMessageA(Handle(), WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&move));
+       }},
+  };
+  for (const auto& own : ownMoves) {
+    own.make();
+    EXPECT_EQ(listener.drops.size(), 1u) << own.move;
+  }
+}
+
+TEST_F(AnimWndTest, ADragOfThePlatformsMoveLoopIsToldOnceWhenTheButtonIsLetGo) {
+  RecordingListener listener;
+  window.SetListener(&listener);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  PressHotKey();
+  // Pressed and let go without a move: nothing moved, and it stays grabbable.
+  SendMessageA(Handle(), WM_ENTERSIZEMOVE, 0, 0);
+  SendMessageA(Handle(), WM_EXITSIZEMOVE, 0, 0);
+  EXPECT_TRUE(listener.drops.empty());
+  EXPECT_FALSE(IsClickThrough());
+  SendMessageA(Handle(), WM_ENTERSIZEMOVE, 0, 0);
+  DragTo(300, 400);
+  DragTo(320, 410);  // click-through since the first step, still carried
+  EXPECT_TRUE(listener.drops.empty()) << "the button is still down";
+  SendMessageA(Handle(), WM_EXITSIZEMOVE, 0, 0);
+  ASSERT_EQ(listener.drops.size(), 1u);
+  EXPECT_EQ(listener.drops[0], DroppedAt(320, 410));
+}
+
+TEST_F(AnimWndTest, ADisplayThatIsNotAttachedPlacesItOnThePrimaryOneAtTheSamePercentages) {
+  RecordingListener listener;
+  window.SetListener(&listener);
+  window.SetPositionPercent(20.0f, 30.0f);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  const RECT onPrimary = WindowRect(Handle());
+  window.Stop();
+  window.SetDisplay(R"(\\.\DISPLAY9)");
+  ASSERT_EQ(window.Play(&pacer), 1);
+  ExpectRect(WindowRect(Handle()), onPrimary.left, onPrimary.top, kFrameWidth, kFrameHeight);
+  SendMessageA(Handle(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 600));
+  ExpectRect(WindowRect(Handle()), onPrimary.left, onPrimary.top, kFrameWidth, kFrameHeight);
+  // Dropped there, it is on the primary display.
+  PressHotKey();
+  DragTo(300, 400);
+  ASSERT_EQ(listener.drops.size(), 1u);
+  EXPECT_EQ(listener.drops[0].display, PrimaryDisplayName());
+}
+
+TEST_F(AnimWndTest, TheListenerHearsOfTheEndByTheHotKey) {
+  RecordingListener listener;
+  window.SetListener(&listener);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  PressHotKey();
+  EXPECT_EQ(listener.destroyed, 0);
+  PressHotKey();
+  EXPECT_EQ(listener.destroyed, 1);
+  EXPECT_EQ(Handle(), nullptr);
+  expectedQuitCode = 0;
 }
 
 TEST_F(AnimWndTest, EveryPointIsTheCaption) {
