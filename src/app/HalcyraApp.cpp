@@ -7,13 +7,17 @@
 #include "EnginePlatform.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
+#include "PracticeLogFile.h"
 
 namespace {
 constexpr char kComponentLibrariesFailed[] =
     "Halcyra could not start because the system's component libraries could not be initialised.";
+
+// Milliseconds since the system started, which never runs backward.
+int64_t SystemTickMs() { return static_cast<int64_t>(GetTickCount64()); }
 }  // namespace
 
-CHalcyraApp::CHalcyraApp() = default;
+CHalcyraApp::CHalcyraApp() : sessionTime_(&SystemTickMs) { pacer.Window().SetListener(this); }
 
 CHalcyraApp::~CHalcyraApp() = default;
 
@@ -25,6 +29,7 @@ bool CHalcyraApp::InitInstance() {
   DerivePaths();
   if (!StartupRequestNamesAKnownPacer()) return false;
   userPacersFolder = UserPacerSettingsFolder();
+  practiceLogPath = PracticeLogPath();
   if (!StartComponentLibraries()) {
     MessageBoxA(nullptr, kComponentLibrariesFailed, kMainFrameTitle, MB_OK | MB_ICONERROR);
     return false;
@@ -40,6 +45,8 @@ bool CHalcyraApp::InitInstance() {
 }
 
 int CHalcyraApp::ExitInstance() {
+  // The minutes of a session cut short by the end of the program count too.
+  EndSession();
   pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();
@@ -65,6 +72,7 @@ bool CHalcyraApp::StartComponentLibraries() { return ole_.Begin(); }
 bool CHalcyraApp::CreateMainFrame() {
   mainFrame_ = std::make_unique<CMainFrame>(*this);
   mainFrame_->ReceiveCopyDataWith(commandLineReceiver_);
+  mainFrame_->PrepareTrayMenuWith(*this);
   if (!mainFrame_->Create()) return false;
   SetMainWnd(mainFrame_.get());
   return true;

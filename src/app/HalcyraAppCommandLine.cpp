@@ -113,6 +113,7 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     AcceptAppearance(command_line::AppearanceAfterOk({opacity, scaleX, scaleY, maintainAspect}, request));
     ApplyAppearance(opacity, scaleX, scaleY);
   }
+  RunEverydayRequest(request);
   if (request.exitProgram && MainWnd() != nullptr) {
     // Posted, as the colour warning posts it: the answer goes back first.
     PostMessageA(MainWnd()->GetSafeHwnd(), WM_COMMAND, command::kExitProgram, 0);

@@ -70,6 +70,12 @@ bool CHalcyraApp::OnCommand(UINT id) {
     case command::kRemoveTrayIcon:
       RemoveTrayIcon();
       return true;
+    case command::kPausePacer:
+      TogglePause();
+      return true;
+    case command::kBreathingSession:
+      BreathingSession();
+      return true;
     default:
       return false;
   }

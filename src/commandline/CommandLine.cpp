@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "ChangeAppearanceRules.h"
+#include "BreathingSessionRules.h"
 #include "ChangeRateRules.h"
 #include "NumberReader.h"
 #include "SettingsFormat.h"
@@ -13,7 +14,23 @@
 namespace command_line {
 namespace {
 
-enum class Option { kRate, kMode, kShape, kOpacity, kScale, kOptions, kAbout, kExit, kHelp, kVersion };
+enum class Option {
+  kRate,
+  kMode,
+  kShape,
+  kOpacity,
+  kScale,
+  kOptions,
+  kAbout,
+  kExit,
+  kHelp,
+  kVersion,
+  kPause,
+  kResume,
+  kToggle,
+  kSession,
+  kEndSession,
+};
 
 struct OptionName {
   const char* name;
@@ -28,6 +45,9 @@ constexpr OptionName kOptionNames[] = {
     {"--scale", Option::kScale, "PERCENT"}, {"--options", Option::kOptions, nullptr},
     {"--about", Option::kAbout, nullptr},   {"--exit", Option::kExit, nullptr},
     {"--help", Option::kHelp, nullptr},     {"--version", Option::kVersion, nullptr},
+    {"--pause", Option::kPause, nullptr},   {"--resume", Option::kResume, nullptr},
+    {"--toggle", Option::kToggle, nullptr}, {"--session", Option::kSession, "MINUTES"},
+    {"--end-session", Option::kEndSession, nullptr},
 };
 
 struct ModeName {
@@ -120,6 +140,26 @@ std::optional<Mode> ModeNamed(std::string_view text) {
   return std::nullopt;
 }
 
+std::string SessionRangeText() {
+  return WholeText(CBreathingSessionRules::kShortest) + " to " + WholeText(CBreathingSessionRules::kLongest);
+}
+
+PauseChange PauseChangeOf(Option option) {
+  if (option == Option::kPause) return PauseChange::kPause;
+  if (option == Option::kResume) return PauseChange::kResume;
+  return PauseChange::kToggle;
+}
+
+// The everyday controls that cannot be carried out together: a session's
+// start resumes the pacer, so it takes no pause with it.
+std::optional<std::string> EverydayConflict(const Request& request) {
+  if (request.sessionMinutes && request.endSession)
+    return std::string("--session and --end-session cannot be given together");
+  if (request.sessionMinutes && request.pause)
+    return std::string("--session cannot be given with --pause, --resume or --toggle");
+  return std::nullopt;
+}
+
 Parsed Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
 // Takes one option's value into the request; answers what was wrong, or
@@ -169,6 +209,21 @@ std::optional<std::string> Take(const OptionName& option, std::string_view value
     case Option::kVersion:
       request.showVersion = true;
       return std::nullopt;
+    case Option::kPause:
+    case Option::kResume:
+    case Option::kToggle:
+      // One change of the pause at a time: a second one is refused below.
+      if (request.pause) return std::string("--pause, --resume and --toggle exclude one another");
+      request.pause = PauseChangeOf(option.option);
+      return std::nullopt;
+    case Option::kSession:
+      request.sessionMinutes = WholeNumber(value, CBreathingSessionRules::kShortest, CBreathingSessionRules::kLongest);
+      if (!request.sessionMinutes)
+        return "--session takes " + SessionRangeText() + " minutes, not " + Quoted(value);
+      return std::nullopt;
+    case Option::kEndSession:
+      request.endSession = true;
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -187,7 +242,7 @@ std::optional<std::string> Conflict(const Request& request, std::size_t optionCo
     return std::string("--options and --about cannot be given together");
   if (request.exitProgram && (request.openOptions || request.openAbout))
     return std::string("--exit cannot be given with --options or --about");
-  return std::nullopt;
+  return EverydayConflict(request);
 }
 
 }  // namespace
@@ -234,6 +289,13 @@ std::string UsageText() {
          "  --options          open the Options panel\n"
          "  --about            open the About box\n"
          "  --exit             end Halcyra\n"
+         "  --pause            pause the pacer\n"
+         "  --resume           let a paused pacer go on\n"
+         "  --toggle           pause the pacer, or let it go on when paused\n"
+         "  --session MINUTES  breathe for " +
+         SessionRangeText() +
+         " minutes, then the pacer pauses\n"
+         "  --end-session      end the session that runs\n"
          "  --help             show this text\n"
          "  --version          show the version\n"
          "\n"

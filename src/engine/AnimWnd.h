@@ -4,15 +4,20 @@
 
 #include <cstdint>
 
+#include "AnimWndListener.h"
 #include "Animation.h"
 #include "BreathTiming.h"
+#include "Fade.h"
 #include "PhaseMachine.h"
+#include "PlaybackHold.h"
 #include "Surface.h"
 #include "TickDeadline.h"
 #include "WindowBase.h"
 
 // The pacer window's one timer; its interval follows the breathing phase.
 constexpr UINT_PTR kPhaseTimerId = 0x8080;
+// The timer of a fade before a pause and after it; it runs only meanwhile.
+constexpr UINT_PTR kFadeTimerId = 0x8081;
 // Ctrl+Alt+Shift+S, which makes the pacer window grabbable.
 constexpr int kMoveHotKeyId = 0x4040;
 
@@ -65,7 +70,16 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // Neither plays nor stops the pacer.
   void Pause();
   void Resume();
-  bool IsPaused() const { return paused_; }
+  bool IsPaused() const { return hold_.Holds(HoldReason::kDesktopUnseen); }
+  // The user's pause, apart from the one above: the pacer fades out, hides
+  // and stops ticking, and stays so through every Play and every Resume
+  // until ResumeByUser, which shows the frame it stopped at, fades in and
+  // goes on in the phase it was in, on a fresh deadline.
+  void PauseByUser();
+  void ResumeByUser();
+  bool IsPausedByUser() const { return hold_.Holds(HoldReason::kUser); }
+  // Told of each phase a tick enters; none by default.
+  void SetListener(CAnimWndListener* listener) { listener_ = listener; }
   // Places the window at once at its percentages in the current work area,
   // showing the frame it shows, when the work area or the display changed.
   // The percentages, the frame position and the timer stay as they are.
@@ -120,6 +134,11 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void StartPhaseTimer();
   void SetPhaseTimer(uint32_t intervalMs);
   void DrawDragBorder(int width, int height);
+  // One step of a running fade; at its end the window hides, or ticks again.
+  void StepFade();
+  // The back buffer as it stands, at the placement, with alpha in place of
+  // the opacity.
+  void PresentFaded(BYTE alpha);
 
   CAnimation* animation_ = nullptr;
   float xPercent_ = 50.0f;
@@ -134,7 +153,9 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // The phase's interval, which each tick's deadline moves on by.
   uint32_t phaseIntervalMs_ = 0;
   uint32_t timerIntervalMs_ = 0;
-  bool paused_ = false;
+  CPlaybackHold hold_;
+  CFade fade_;
+  CAnimWndListener* listener_ = nullptr;
   // What the last present left on screen: whether it is the back buffer
   // presented whole and then in its changes, where and at which opacity.
   bool showsBackBuffer_ = false;

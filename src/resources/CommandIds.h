@@ -29,6 +29,8 @@
 #define CMD_REMOVE_TRAY_ICON 32795
 #define CMD_GREETING 32775
 #define CMD_COLOR_SETTING 32812
+#define CMD_PAUSE_PACER 32830
+#define CMD_BREATHING_SESSION 32831
 
 #ifndef RC_INVOKED
 namespace command {
@@ -61,5 +63,9 @@ inline constexpr unsigned kAddTrayIcon = CMD_ADD_TRAY_ICON;
 inline constexpr unsigned kRemoveTrayIcon = CMD_REMOVE_TRAY_ICON;
 inline constexpr unsigned kGreeting = CMD_GREETING;
 inline constexpr unsigned kColorSetting = CMD_COLOR_SETTING;
+// The tray menu's everyday controls: the user's pause and resume, and a
+// timed session started, or ended while one runs.
+inline constexpr unsigned kPausePacer = CMD_PAUSE_PACER;
+inline constexpr unsigned kBreathingSession = CMD_BREATHING_SESSION;
 }  // namespace command
 #endif

@@ -1,0 +1,5 @@
+// The tray menu's items that follow the program's state, readied each time
+// before the menu shows.
+#include "HalcyraApp.h"
+
+void CHalcyraApp::OnTrayMenuShowing(HMENU popup) { ShowPauseAndSessionState(popup); }
