@@ -36,11 +36,11 @@ class CTrayIcon {
   // record, which every shell version accepts.
   NOTIFYICONDATAA AddRecord(HWND owner) const;
   static NOTIFYICONDATAA IdentityRecord(HWND owner);
-  NOTIFYICONDATAA TipRecord(HWND owner) const;
   // A balloon needs the record's later form, which holds its texts.
   static NOTIFYICONDATAA BalloonRecord(HWND owner, const std::string& title, const std::string& text);
 
  private:
+  NOTIFYICONDATAA TipRecord(HWND owner) const;
   void AddRecordToShell(HWND owner) const;
 
   fw::ScopedIcon image_;
