@@ -117,7 +117,12 @@ std::string AddSession(std::string_view text, const CivilDate& day, int64_t minu
     start = NextStart(start, line);
   }
   if (added) return merged;
-  if (merged.back() != '\n') merged += lineBreak;
+  // A last line that ends in a carriage return alone is finished with a line
+  // feed: another one before it would make that line's row unreadable.
+  if (merged.back() == '\r')
+    merged += '\n';
+  else if (merged.back() != '\n')
+    merged += lineBreak;
   return merged + RowText(day, {minutesTenths, 1}) + lineBreak;
 }
 

@@ -40,6 +40,12 @@ TEST(PracticeLogTest, LinesThatAreNoRowsAreKeptAsTheyAreAndTheFilesLineBreaksSta
   EXPECT_EQ(AddSession(merged, kToday, 5), log + "\n2026-12-19,5.5,2\n");
 }
 
+TEST(PracticeLogTest, ALastRowEndingInACarriageReturnAloneStaysReadable) {
+  const std::string merged = AddSession("date,minutes,sessions\r\n2026-12-18,3.0,1\r", kToday, 10);
+  EXPECT_EQ(merged, "date,minutes,sessions\r\n2026-12-18,3.0,1\r\n2026-12-19,1.0,1\r\n");
+  EXPECT_EQ(Read(merged).at(DayOf(2026, 12, 18)), (DayTotal{30, 1}));
+}
+
 TEST(PracticeLogTest, ReadingSumsEachDaysRowsAndSkipsEverythingElse) {
   // A zero byte among the rest.
   constexpr char kLog[] =
