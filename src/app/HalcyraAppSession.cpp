@@ -87,7 +87,8 @@ void CHalcyraApp::FinishSession(bool completed) {
 
 void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
   // The hold after the exhale is over: the breath under way has ended.
-  if (entered == PhaseState::kInhale && session_ && session_->clock.IsDue(sessionTime_())) FinishSession(true);
+  if (entered == PhaseState::kInhale && session_ && session_->clock.IsDue(sessionTime_()))
+    FinishSession(true);
 }
 
 bool CHalcyraApp::PacerPlaysInSight() const {

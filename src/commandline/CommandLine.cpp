@@ -5,8 +5,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "ChangeAppearanceRules.h"
 #include "BreathingSessionRules.h"
+#include "ChangeAppearanceRules.h"
 #include "ChangeRateRules.h"
 #include "NumberReader.h"
 #include "SettingsFormat.h"
@@ -40,13 +40,20 @@ struct OptionName {
 };
 
 constexpr OptionName kOptionNames[] = {
-    {"--rate", Option::kRate, "BPM"},       {"--mode", Option::kMode, "MODE"},
-    {"--shape", Option::kShape, "NAME"},    {"--opacity", Option::kOpacity, "PERCENT"},
-    {"--scale", Option::kScale, "PERCENT"}, {"--options", Option::kOptions, nullptr},
-    {"--about", Option::kAbout, nullptr},   {"--exit", Option::kExit, nullptr},
-    {"--help", Option::kHelp, nullptr},     {"--version", Option::kVersion, nullptr},
-    {"--pause", Option::kPause, nullptr},   {"--resume", Option::kResume, nullptr},
-    {"--toggle", Option::kToggle, nullptr}, {"--session", Option::kSession, "MINUTES"},
+    {"--rate", Option::kRate, "BPM"},
+    {"--mode", Option::kMode, "MODE"},
+    {"--shape", Option::kShape, "NAME"},
+    {"--opacity", Option::kOpacity, "PERCENT"},
+    {"--scale", Option::kScale, "PERCENT"},
+    {"--options", Option::kOptions, nullptr},
+    {"--about", Option::kAbout, nullptr},
+    {"--exit", Option::kExit, nullptr},
+    {"--help", Option::kHelp, nullptr},
+    {"--version", Option::kVersion, nullptr},
+    {"--pause", Option::kPause, nullptr},
+    {"--resume", Option::kResume, nullptr},
+    {"--toggle", Option::kToggle, nullptr},
+    {"--session", Option::kSession, "MINUTES"},
     {"--end-session", Option::kEndSession, nullptr},
 };
 
@@ -217,7 +224,8 @@ std::optional<std::string> Take(const OptionName& option, std::string_view value
       request.pause = PauseChangeOf(option.option);
       return std::nullopt;
     case Option::kSession:
-      request.sessionMinutes = WholeNumber(value, CBreathingSessionRules::kShortest, CBreathingSessionRules::kLongest);
+      request.sessionMinutes =
+          WholeNumber(value, CBreathingSessionRules::kShortest, CBreathingSessionRules::kLongest);
       if (!request.sessionMinutes)
         return "--session takes " + SessionRangeText() + " minutes, not " + Quoted(value);
       return std::nullopt;

@@ -141,7 +141,8 @@ Summary Summarise(const std::map<int64_t, DayTotal>& days, const CivilDate& toda
     return found != days.end() && (found->second.minutesTenths > 0 || found->second.sessions > 0);
   };
   Summary summary;
-  for (int i = 0; i < kChartDays; ++i) summary.lastDaysTenths[i] = tenthsOn(todayNumber - (kChartDays - 1 - i));
+  for (int i = 0; i < kChartDays; ++i)
+    summary.lastDaysTenths[i] = tenthsOn(todayNumber - (kChartDays - 1 - i));
   summary.todayTenths = tenthsOn(todayNumber);
   int64_t day = practisedOn(todayNumber) ? todayNumber : todayNumber - 1;
   while (practisedOn(day)) {

@@ -33,8 +33,8 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 
 std::optional<std::string> CPracticeLogFile::ReadText() const {
   if (path_.empty()) return std::nullopt;
-  const fw::ScopedHandle file(CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  const fw::ScopedHandle file(CreateFileA(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!IsOpen(file)) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::string();

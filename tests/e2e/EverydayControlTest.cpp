@@ -131,7 +131,8 @@ TEST_F(EverydayControlTest, AOneMinuteSessionPausesThePacerAtTheEndOfItsBreathAn
   EXPECT_GE(today.minutesTenths, 10) << "a whole minute of play";
   EXPECT_LE(today.minutesTenths, 11) << "and the breath under way";
   EXPECT_TRUE(WaitUntil([] { return !PacerShows(); }, kWindowTimeoutMs)) << "the ending the option chooses";
-  std::printf("practice log after a one-minute session:\n%s", FileText(PracticeLogPath()).value_or("").c_str());
+  std::printf("practice log after a one-minute session:\n%s",
+              FileText(PracticeLogPath()).value_or("").c_str());
 }
 
 }  // namespace

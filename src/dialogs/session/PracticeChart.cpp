@@ -31,7 +31,8 @@ Layout LayOut(const std::array<int64_t, practice_log::kChartDays>& tenths, int w
     int64_t barHeight = plotHeight * shown / (int64_t{layout.scaleMinutes} * 10);
     // Any practice at all shows.
     if (shown > 0 && barHeight == 0) barHeight = 1;
-    layout.bars[day] = {left, layout.baseline - static_cast<int>(barHeight), left + barWidth, layout.baseline};
+    layout.bars[day] = {left, layout.baseline - static_cast<int>(barHeight), left + barWidth,
+                        layout.baseline};
     layout.labels[day] = {day * slot, layout.baseline, (day + 1) * slot, height};
   }
   return layout;

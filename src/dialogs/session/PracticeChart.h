@@ -35,7 +35,7 @@ struct Layout {
 
 // The chart in a box of width by height pixels, with labelHeight pixels for
 // the scale above and for the day labels below.
-[[nodiscard]] Layout LayOut(const std::array<int64_t, practice_log::kChartDays>& tenths, int width, int height,
-                            int labelHeight);
+[[nodiscard]] Layout LayOut(const std::array<int64_t, practice_log::kChartDays>& tenths, int width,
+                            int height, int labelHeight);
 
 }  // namespace practice_chart

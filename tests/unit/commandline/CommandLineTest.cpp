@@ -173,14 +173,15 @@ Request EndSessionAndPause(command_line::PauseChange change) {
 }
 
 // The pause and the timed session.
-INSTANTIATE_TEST_SUITE_P(Everyday, GoodArgumentsTest,
-                         ::testing::Values(GoodCase{{"--pause"}, PauseOf(command_line::PauseChange::kPause)},
-                                           GoodCase{{"--resume"}, PauseOf(command_line::PauseChange::kResume)},
-                                           GoodCase{{"--toggle"}, PauseOf(command_line::PauseChange::kToggle)},
-                                           GoodCase{{"--session", "1"}, SessionOf(1)},
-                                           GoodCase{{"--session", "120"}, SessionOf(120)},
-                                           GoodCase{{"--end-session", "--pause"},
-                                                    EndSessionAndPause(command_line::PauseChange::kPause)}));
+INSTANTIATE_TEST_SUITE_P(
+    Everyday, GoodArgumentsTest,
+    ::testing::Values(GoodCase{{"--pause"}, PauseOf(command_line::PauseChange::kPause)},
+                      GoodCase{{"--resume"}, PauseOf(command_line::PauseChange::kResume)},
+                      GoodCase{{"--toggle"}, PauseOf(command_line::PauseChange::kToggle)},
+                      GoodCase{{"--session", "1"}, SessionOf(1)},
+                      GoodCase{{"--session", "120"}, SessionOf(120)},
+                      GoodCase{{"--end-session", "--pause"},
+                               EndSessionAndPause(command_line::PauseChange::kPause)}));
 
 constexpr char kSessionError[] = "--session takes 1 to 120 minutes, not ";
 
@@ -201,11 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
   const std::string usage = command_line::UsageText();
-  for (const char* text :
-       {"--rate BPM", "5.0 to 12.0", "--mode MODE",
-        "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
-        "0 to 100", "--scale PERCENT", "25 to 200", "--options", "--about", "--exit", "--help", "--version", "--pause",
-        "--resume", "--toggle", "--session MINUTES", "1 to 120", "--end-session"})
+  for (const char* text : {"--rate BPM",   "5.0 to 12.0",
+                           "--mode MODE",  "more-calming, extra-calming, your-special-mode or remove",
+                           "--shape NAME", "--opacity PERCENT",
+                           "0 to 100",     "--scale PERCENT",
+                           "25 to 200",    "--options",
+                           "--about",      "--exit",
+                           "--help",       "--version",
+                           "--pause",      "--resume",
+                           "--toggle",     "--session MINUTES",
+                           "1 to 120",     "--end-session"})
     EXPECT_NE(usage.find(text), std::string::npos) << text;
 }
 

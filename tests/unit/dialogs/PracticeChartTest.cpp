@@ -9,8 +9,8 @@ TEST(PracticeChartTest, TheScaleIsTheLongestDayRoundedUpToARoundNumberOfMinutes)
     int64_t longestTenths;
     int scale;
   };
-  for (const Case& c : {Case{0, 10}, Case{100, 10}, Case{101, 15}, Case{151, 30}, Case{450, 60}, Case{601, 120},
-                        Case{int64_t{1} << 40, 60000000}})
+  for (const Case& c : {Case{0, 10}, Case{100, 10}, Case{101, 15}, Case{151, 30}, Case{450, 60},
+                        Case{601, 120}, Case{int64_t{1} << 40, 60000000}})
     EXPECT_EQ(practice_chart::ScaleMinutes(c.longestTenths), c.scale) << c.longestTenths;
 }
 

@@ -111,7 +111,8 @@ TEST_F(EverydayControlTest, AUserPauseHoldsThroughEveryChangeAndNoneShowsThePace
   app.PausePacer();
   FinishFade();
   const std::pair<const char*, std::function<void()>> events[] = {
-      {"a lock and unlock", [&] {
+      {"a lock and unlock",
+       [&] {
          DesktopUnseen();
          DesktopSeen();
        }},
@@ -119,7 +120,8 @@ TEST_F(EverydayControlTest, AUserPauseHoldsThroughEveryChangeAndNoneShowsThePace
       {"a preview", [&] { app.ApplyRate(1100); }},
       {"a change of appearance", [&] { app.ApplyAppearance(300, 150, 150); }},
       {"a restart", [&] { app.RestartPacer(); }},
-      {"Stop and Animate", [&] {
+      {"Stop and Animate",
+       [&] {
          SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kStopPacer, 0);
          SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kStartPacer, 0);
        }},
@@ -201,8 +203,8 @@ TEST_F(EverydayControlTest, TheDialogShowsTheLogsDaysAndStartsTheSessionChosen) 
   fakeNowMs += 15 * 60 * kSecond;
   TickUntilEntering(PhaseState::kInhale);
   EXPECT_FALSE(app.PacerPausedByUser()) << "kept breathing";
-  EXPECT_EQ(WholeText(log.Path()),
-            "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("27.5", 3) + "\r\n") << "the other line kept";
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("27.5", 3) + "\r\n")
+      << "the other line kept";
 }
 
 TEST_F(EverydayControlTest, ALogThatCannotBeWrittenShowsItsNoteAndNothingElseFails) {

@@ -529,7 +529,6 @@ TEST_F(AnimWndTest, DestroyEndsTheProgramAndAWindowlessPacerAnswersTen) {
   EXPECT_EQ(neverCreated.Destroy(), 10);
 }
 
-
 // Whether the pacer's own tick came within longer than any interval of the
 // test's breaths; the fade's ticks are taken away unanswered, as the tests
 // drive the fade themselves.
@@ -600,12 +599,14 @@ TEST_F(UserPauseTest, HoldsThroughPlaysAppearanceChangesAndTheDesktopsPauseAndRe
   ASSERT_EQ(FadeTicksUntilVisible(false), 15);
   const std::pair<const char*, std::function<void()>> events[] = {
       {"a restart", [&] { ASSERT_EQ(window.Play(&pacer), 1); }},
-      {"a new pacer", [&] {
+      {"a new pacer",
+       [&] {
          window.Stop();
          ASSERT_EQ(window.Play(&pacer), 1);
        }},
       {"a change of scale", [&] { window.ApplyScale(1.5f, 1.5f); }},
-      {"a lock and unlock", [&] {
+      {"a lock and unlock",
+       [&] {
          window.Pause();
          window.Resume();
        }},
