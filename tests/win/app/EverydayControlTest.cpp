@@ -183,6 +183,13 @@ TEST_F(EverydayControlTest, EndSessionCountsTheMinutesSoFarAndAKeptBreathingEndD
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("2.5", 2) + "\r\n");
 }
 
+TEST_F(EverydayControlTest, ASessionCutShortByTheProgramsEndCountsItsMinutes) {
+  app.StartSession(10, SessionEnd::kPausePacer);
+  fakeNowMs += 3 * 60 * kSecond;
+  app.ExitInstance();
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("3.0", 1) + "\r\n");
+}
+
 TEST_F(EverydayControlTest, TheDialogShowsTheLogsDaysAndStartsTheSessionChosen) {
   const std::string kept = "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("12.5", 2) + "\r\n";
   WriteWholeFile(log.Path(), kept.data(), kept.size());
