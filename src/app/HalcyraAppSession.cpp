@@ -78,7 +78,8 @@ void CHalcyraApp::EndSession() {
 void CHalcyraApp::FinishSession(bool completed) {
   const RunningSession ended = *session_;
   session_.reset();
-  const int64_t playedTenths = ended.clock.CountedMs(sessionTime_()) / kTenthMinuteMs;
+  // To the nearest tenth, so that a short session leaves more than nothing.
+  const int64_t playedTenths = (ended.clock.CountedMs(sessionTime_()) + kTenthMinuteMs / 2) / kTenthMinuteMs;
   practiceLogNotWritten_ = !CPracticeLogFile(practiceLogPath).AddSession(ended.day, playedTenths);
   if (!completed) return;
   if (ended.end == SessionEnd::kPausePacer) PausePacer();
