@@ -119,9 +119,10 @@ std::string AddSession(std::string_view text, const CivilDate& day, int64_t minu
   if (added) return merged;
   // A last line that ends in a carriage return alone is finished with a line
   // feed: another one before it would make that line's row unreadable.
-  if (merged.back() == '\r')
+  const char last = merged.empty() ? '\n' : merged.back();
+  if (last == '\r')
     merged += '\n';
-  else if (merged.back() != '\n')
+  else if (last != '\n')
     merged += lineBreak;
   return merged + RowText(day, {minutesTenths, 1}) + lineBreak;
 }
