@@ -5,7 +5,8 @@
 # At 96 DPI (the default) it writes into OUTPUT_DIR the pacer playing, the
 # program at start-up, the tray menu, the breathing dialogs and Save Pattern,
 # and into OUTPUT_DIR/panels the Greeting, Options, Change Shape, About and the
-# colour warning; at another DPI the same into OUTPUT_DIR/Ndpi. The program runs
+# colour warning, and the Breathing Session dialog over a practice log it
+# writes; at another DPI the same into OUTPUT_DIR/Ndpi. The program runs
 # from a copy of build/dist, in a prefix of this script's own for each DPI in
 # which Wine draws the windows' frames itself (no window manager runs on a
 # virtual display). Uses the caller's DISPLAY when given, else starts and
@@ -37,6 +38,21 @@ timeout 60 "$halcyra_wine" reg delete 'HKLM\Software\Stillwave\Halcyra 3.0.5' /v
 # A saved pattern for Save Pattern to list.
 timeout 60 "$halcyra_wine" reg add 'HKLM\Software\Stillwave\Halcyra 3.0.5\Patterns' /v Evening /d '5.0;30;70;5.0;0.0' /f \
   >/dev/null 2>&1
+
+# Two weeks of practice in the log, as sessions leave it, for the session
+# dialog's chart: today at the right.
+appdata="$(timeout 30 "$halcyra_wine" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')"
+log_folder="$("$halcyra_wine" winepath -u "$appdata" 2>/dev/null)/Halcyra"
+mkdir -p "$log_folder"
+{
+  printf 'date,minutes,sessions\r\n'
+  minutes=(10.0 0 12.5 15.0 10.0 0 0 20.0 10.0 12.0 15.0 10.0 25.0 10.0)
+  for day in $(seq 13 -1 0); do
+    m="${minutes[$((13 - day))]}"
+    [ "$m" = 0 ] && continue
+    printf '%s,%s,%s\r\n' "$(date -d "-$day day" +%F)" "$m" "$([ "${m%%.*}" -ge 20 ] && echo 2 || echo 1)"
+  done
+} >"$log_folder/practice.csv"
 
 shooter="$build/bench/wine/screen_shooter.exe"
 install="$(mktemp -d)"
@@ -104,6 +120,7 @@ shoot panels/options.png open 32805 "Options   "
 shoot panels/change-shape.png open 32771 "Change Shape"
 shoot panels/about.png open 57664 "About Halcyra"
 shoot panels/color-setting.png open 32812 "Color Setting"
+shoot breathing-session.png open 32831 "Breathing Session"
 
 timeout 30 "$halcyra_wine" "$shooter" exit >/dev/null 2>&1 || status=1
 wait "$program"

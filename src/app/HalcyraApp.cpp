@@ -7,6 +7,7 @@
 #include "EnginePlatform.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
+#include "PracticeLogFile.h"
 
 namespace {
 constexpr char kComponentLibrariesFailed[] =
@@ -14,9 +15,12 @@ constexpr char kComponentLibrariesFailed[] =
 // Not the main frame's title: a second copy would take the box for a running
 // copy.
 constexpr char kErrorCaption[] = "Halcyra";
+
+// Milliseconds since the system started, which never runs backward.
+int64_t SystemTickMs() { return static_cast<int64_t>(GetTickCount64()); }
 }  // namespace
 
-CHalcyraApp::CHalcyraApp() { pacer.Window().SetListener(this); }
+CHalcyraApp::CHalcyraApp() : sessionTime_(&SystemTickMs) { pacer.Window().SetListener(this); }
 
 CHalcyraApp::~CHalcyraApp() = default;
 
@@ -28,6 +32,7 @@ bool CHalcyraApp::InitInstance() {
   if (!StartupRequestNamesAKnownPacer()) return false;
   if (!StartupRequestNamesAKnownPattern()) return false;
   userPacersFolder = UserPacerSettingsFolder();
+  practiceLogPath = PracticeLogPath();
   if (!StartComponentLibraries()) return false;
   if (!CreateMainFrame()) return false;
   LoadSettings();
@@ -43,6 +48,8 @@ bool CHalcyraApp::InitInstance() {
 }
 
 int CHalcyraApp::ExitInstance() {
+  // The minutes of a session cut short by the end of the program count too.
+  EndSession();
   pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();

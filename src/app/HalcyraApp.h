@@ -7,6 +7,8 @@
 #include "AnimWndListener.h"
 #include "Appearance.h"
 #include "BlockingDialogs.h"
+#include "BreathingSessionRules.h"
+#include "CivilDate.h"
 #include "CommandLine.h"
 #include "CommandLineReceiver.h"
 #include "CommandLineRecord.h"
@@ -15,6 +17,7 @@
 #include "OleSession.h"
 #include "PacerController.h"
 #include "SavedPatterns.h"
+#include "SessionClock.h"
 #include "SettingsFormat.h"
 #include "TrayMenuListener.h"
 #include "WinApp.h"
@@ -149,6 +152,33 @@ class CHalcyraApp : public fw::CWinApp,
   // cannot be started.
   [[nodiscard]] bool StartComponentLibraries();
 
+  // The tray menu's items that follow the program's state (HalcyraAppTrayMenu.cpp).
+  void OnTrayMenuShowing(HMENU popup) override;
+
+  // Everyday control (HalcyraAppSession.cpp): the user's pause, which holds
+  // through every restart, lock and change until the user resumes, and timed
+  // sessions, whose minutes go into the practice log.
+  void PausePacer();
+  void ResumePacer();
+  void TogglePause();
+  [[nodiscard]] bool PacerPausedByUser() const { return pacer.Window().IsPausedByUser(); }
+  // Command 32831: the Breathing Session dialog, or the end of the session
+  // that runs.
+  void BreathingSession();
+  // A session of minutes, resuming the pacer; one that runs ends first.
+  void StartSession(int minutes, SessionEnd end);
+  // Ends the session that runs at once, without the balloon; its minutes so
+  // far go into the log.
+  void EndSession();
+  [[nodiscard]] bool SessionRuns() const { return session_.has_value(); }
+  // The pause and session parts of a second copy's request.
+  void RunEverydayRequest(const command_line::Request& request);
+  // The texts of the pause and session items as they stand.
+  void ShowPauseAndSessionState(HMENU popup) const;
+  // The session's clock: milliseconds on a clock that only runs forward.
+  using SessionTime = int64_t (*)();
+  void SetSessionTime(SessionTime time) { sessionTime_ = time; }
+
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
@@ -167,6 +197,9 @@ class CHalcyraApp : public fw::CWinApp,
   // unknown, and then nothing takes over.
   std::string userPacersFolder;
   std::string pacerName = "long blue bar.aad";
+  // practice.csv; empty when the application-data folder is unknown, and
+  // then no session's minutes are kept.
+  std::string practiceLogPath;
 
   int opacity = 500;  // tenths of a percent
   int posX = 50;      // whole percent of the work area
@@ -193,13 +226,29 @@ class CHalcyraApp : public fw::CWinApp,
   // the frame shown once it is seen again. Nothing is stored.
   void OnDesktopUnseen() override;
   void OnDesktopSeen() override;
-  // Each area readies its items of the tray menu (HalcyraAppTrayMenu.cpp).
-  void OnTrayMenuShowing(HMENU popup) override;
   // A place the user dragged the pacer to is kept, and the pacer returns
   // there at the next start and the next change of shape.
   void OnDragEnded(const pacer_placement::PacerPlace& place) override;
   // The hot key ended the program: its icon goes with it.
   void OnDestroyed() override;
+  // A session due ends as its breath ends, when the next inhale begins.
+  void OnPhaseChanged(PhaseState entered) override;
+
+  struct RunningSession {
+    CSessionClock clock;
+    int minutes;
+    SessionEnd end;
+    // The day its minutes count for: the day it began.
+    CivilDate day;
+  };
+  // Whether time now counts toward a session: the pacer plays, the user has
+  // not paused it, and the desktop is seen.
+  [[nodiscard]] bool PacerPlaysInSight() const;
+  // Tells the session's clock whether time counts now.
+  void FollowSessionClock();
+  // The running session's end: its minutes into the log, then, when it ran
+  // its time, the chosen ending and the balloon.
+  void FinishSession(bool completed);
 
   // Start-up steps, in the order InitInstance runs them.
   void DerivePaths();
@@ -238,6 +287,10 @@ class CHalcyraApp : public fw::CWinApp,
   // The user's patterns as the Patterns menu last showed them: its commands
   // choose from these.
   SavedPatterns shownPatterns_;
+  SessionTime sessionTime_;
+  std::optional<RunningSession> session_;
+  // The last session's minutes could not be added to the log.
+  bool practiceLogNotWritten_ = false;
 };
 
 // The one application object of the process.

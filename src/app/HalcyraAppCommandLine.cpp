@@ -150,6 +150,7 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     AcceptAppearance(command_line::AppearanceAfterOk({opacity, scaleX, scaleY, maintainAspect}, request));
     ApplyAppearance(opacity, scaleX, scaleY);
   }
+  RunEverydayRequest(request);
   if (MainWnd() == nullptr) return Answer::kApplied;
   const HWND frame = MainWnd()->GetSafeHwnd();
   // Posted, as the colour warning posts Exit and the tray's double-click the

@@ -74,6 +74,12 @@ bool CHalcyraApp::OnCommand(UINT id) {
     case command::kRunStartupRequest:
       RunStartupRequest();
       return true;
+    case command::kPausePacer:
+      TogglePause();
+      return true;
+    case command::kBreathingSession:
+      BreathingSession();
+      return true;
     default:
       return false;
   }

@@ -90,13 +90,23 @@ void CHalcyraApp::StartPacer() {
     if (!pacer.StartEngine()) return;
   }
   static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPosition()));
+  FollowSessionClock();
 }
 
-void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
+void CHalcyraApp::StopPacer() {
+  pacer.StopAndShutDownEngine();
+  FollowSessionClock();
+}
 
-void CHalcyraApp::OnDesktopUnseen() { pacer.Window().Pause(); }
+void CHalcyraApp::OnDesktopUnseen() {
+  pacer.Window().Pause();
+  FollowSessionClock();
+}
 
-void CHalcyraApp::OnDesktopSeen() { pacer.Window().Resume(); }
+void CHalcyraApp::OnDesktopSeen() {
+  pacer.Window().Resume();
+  FollowSessionClock();
+}
 
 void CHalcyraApp::OnDragEnded(const pacer_placement::PacerPlace& place) {
   posX = pacer_handover::WholePercent(place.xPercent);

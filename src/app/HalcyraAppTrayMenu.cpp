@@ -2,4 +2,7 @@
 // areas each time before the menu shows.
 #include "HalcyraApp.h"
 
-void CHalcyraApp::OnTrayMenuShowing(HMENU popup) { FillPatternsMenu(popup); }
+void CHalcyraApp::OnTrayMenuShowing(HMENU popup) {
+  ShowPauseAndSessionState(popup);
+  FillPatternsMenu(popup);
+}

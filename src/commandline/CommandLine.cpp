@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "BreathingSessionRules.h"
 #include "BuiltInPatterns.h"
 #include "ChangeAppearanceRules.h"
 #include "ChangeRateRules.h"
@@ -25,7 +26,12 @@ enum class Option {
   kExit,
   kHelp,
   kVersion,
-  kPattern
+  kPattern,
+  kPause,
+  kResume,
+  kToggle,
+  kSession,
+  kEndSession,
 };
 
 struct ModeName {
@@ -109,6 +115,10 @@ std::string PatternIdsText() {
   return text;
 }
 
+std::string SessionRangeText() {
+  return WholeText(CBreathingSessionRules::kShortest) + " to " + WholeText(CBreathingSessionRules::kLongest);
+}
+
 // One option as the user types it: its name, what its value stands for (none
 // for a switch), and what the usage text says of it. A new option is one row
 // here and one case in Take.
@@ -134,6 +144,13 @@ constexpr OptionSpec kOptionSpecs[] = {
     {Option::kOptions, "--options", nullptr, [] { return std::string("open the Options panel"); }},
     {Option::kAbout, "--about", nullptr, [] { return std::string("open the About box"); }},
     {Option::kExit, "--exit", nullptr, [] { return std::string("end Halcyra"); }},
+    {Option::kPause, "--pause", nullptr, [] { return std::string("pause the pacer"); }},
+    {Option::kResume, "--resume", nullptr, [] { return std::string("let a paused pacer go on"); }},
+    {Option::kToggle, "--toggle", nullptr,
+     [] { return std::string("pause the pacer, or let it go on when paused"); }},
+    {Option::kSession, "--session", "MINUTES",
+     [] { return "breathe for " + SessionRangeText() + " minutes, then the pacer pauses"; }},
+    {Option::kEndSession, "--end-session", nullptr, [] { return std::string("end the session that runs"); }},
     {Option::kHelp, "--help", nullptr, [] { return std::string("show this text"); }},
     {Option::kVersion, "--version", nullptr, [] { return std::string("show the version"); }},
 };
@@ -193,6 +210,22 @@ std::optional<Mode> ModeNamed(std::string_view text) {
   return std::nullopt;
 }
 
+PauseChange PauseChangeOf(Option option) {
+  if (option == Option::kPause) return PauseChange::kPause;
+  if (option == Option::kResume) return PauseChange::kResume;
+  return PauseChange::kToggle;
+}
+
+// The everyday controls that cannot be carried out together: a session's
+// start resumes the pacer, so it takes no pause with it.
+std::optional<std::string> EverydayConflict(const Request& request) {
+  if (request.sessionMinutes && request.endSession)
+    return std::string("--session and --end-session cannot be given together");
+  if (request.sessionMinutes && request.pause)
+    return std::string("--session cannot be given with --pause, --resume or --toggle");
+  return std::nullopt;
+}
+
 Parsed Failure(std::string error) { return {std::nullopt, std::move(error), false}; }
 
 // Takes one option's value into the request; answers what was wrong, or
@@ -246,6 +279,22 @@ std::optional<std::string> Take(const OptionSpec& option, std::string_view value
     case Option::kVersion:
       request.showVersion = true;
       return std::nullopt;
+    case Option::kPause:
+    case Option::kResume:
+    case Option::kToggle:
+      // One change of the pause at a time: a second one is refused below.
+      if (request.pause) return std::string("--pause, --resume and --toggle exclude one another");
+      request.pause = PauseChangeOf(option.option);
+      return std::nullopt;
+    case Option::kSession:
+      request.sessionMinutes =
+          WholeNumber(value, CBreathingSessionRules::kShortest, CBreathingSessionRules::kLongest);
+      if (!request.sessionMinutes)
+        return "--session takes " + SessionRangeText() + " minutes, not " + Quoted(value);
+      return std::nullopt;
+    case Option::kEndSession:
+      request.endSession = true;
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -260,7 +309,7 @@ std::optional<std::string> Conflict(const Request& request, std::size_t optionCo
     return std::string("--options and --about cannot be given together");
   if (request.exitProgram && (request.openOptions || request.openAbout))
     return std::string("--exit cannot be given with --options or --about");
-  return std::nullopt;
+  return EverydayConflict(request);
 }
 
 // The arguments checked one after the other, then together.

@@ -15,6 +15,9 @@ namespace command_line {
 // The stored special-mode sets, as Special Modes' buttons load them.
 enum class Mode { kMoreCalming, kExtraCalming, kYourSpecialMode, kRemove };
 
+// The user's pause of the pacer, as the tray menu's item makes and ends it.
+enum class PauseChange { kPause, kResume, kToggle };
+
 // A checked request; each value is in the unit the application holds.
 struct Request {
   std::optional<int> rateHundredths;
@@ -29,6 +32,11 @@ struct Request {
   bool openOptions = false;
   bool openAbout = false;
   bool exitProgram = false;
+  std::optional<PauseChange> pause;
+  // A timed session of that many minutes, started as the session dialog's
+  // Start starts it with its ending left as it opens.
+  std::optional<int> sessionMinutes;
+  bool endSession = false;
   // These two stand alone and never reach the running copy.
   bool showHelp = false;
   bool showVersion = false;

@@ -114,20 +114,23 @@ int CAnimWnd::Play(CAnimation* animation) {
                                      pacer_placement::BackBufferExtent(animation->Height(), scaleY_)));
   Present();
   // Shown without activation: a pacer that lets clicks through must not take
-  // the focus from the dialog whose Preview restarted it.
-  ShowWindow(Handle(), SW_SHOWNA);
+  // the focus from the dialog whose Preview restarted it. The user's pause
+  // keeps it hidden.
+  if (!IsPausedByUser()) ShowWindow(Handle(), SW_SHOWNA);
   // What a hidden window was given need not reach the screen when it is
   // shown (Wine drops it), so the first tick presents the whole window again.
   showsBackBuffer_ = false;
   phaseIntervalUs_ = phase_.Start(timing_);
-  // A restart or a preview while nobody sees the desktop waits for Resume.
-  if (!paused_) StartPhaseTimer();
+  // A restart or a preview while paused waits for Resume.
+  if (hold_.Plays()) StartPhaseTimer();
   return engine_result::kDone;
 }
 
 void CAnimWnd::Stop() {
   ShowWindow(Handle(), SW_HIDE);
   KillTimer(Handle(), kPhaseTimerId);
+  KillTimer(Handle(), kFadeTimerId);
+  fade_.Rest(IsPausedByUser());
   animation_ = nullptr;
   Release();
   showsBackBuffer_ = false;
@@ -135,15 +138,55 @@ void CAnimWnd::Stop() {
 }
 
 void CAnimWnd::Pause() {
-  paused_ = true;
+  hold_.Hold(HoldReason::kDesktopUnseen);
   // Without a window the id would name a timer of the thread.
   if (Handle() != nullptr) KillTimer(Handle(), kPhaseTimerId);
 }
 
 void CAnimWnd::Resume() {
-  if (!paused_) return;
-  paused_ = false;
-  if (animation_ != nullptr) StartPhaseTimer();
+  if (!IsPaused()) return;
+  hold_.Release(HoldReason::kDesktopUnseen);
+  // A fade in starts the ticks itself when it ends.
+  if (animation_ != nullptr && hold_.Plays() && !fade_.Running()) StartPhaseTimer();
+}
+
+void CAnimWnd::PauseByUser() {
+  if (IsPausedByUser()) return;
+  hold_.Hold(HoldReason::kUser);
+  if (Handle() == nullptr) return;
+  KillTimer(Handle(), kPhaseTimerId);
+  // Nobody would see a fade of a pacer that is not on screen.
+  if (animation_ == nullptr || IsPaused() || !IsWindowVisible(Handle())) {
+    KillTimer(Handle(), kFadeTimerId);
+    fade_.Rest(true);
+    ShowWindow(Handle(), SW_HIDE);
+    return;
+  }
+  fade_.Out();
+  SetTimer(Handle(), kFadeTimerId, CFade::kStepMs, nullptr);
+}
+
+void CAnimWnd::ResumeByUser() {
+  if (!IsPausedByUser()) return;
+  hold_.Release(HoldReason::kUser);
+  // Without a pacer the next Play shows it.
+  if (Handle() == nullptr || animation_ == nullptr) return;
+  // A change of scale while paused left the back buffer empty at its new size.
+  animation_->DrawFrameAgain(MemoryDC(), PlaceInWorkArea().size);
+  if (IsPaused()) {
+    // Out of sight: shown at once, to wait for the desktop as a playing pacer does.
+    KillTimer(Handle(), kFadeTimerId);
+    fade_.Rest(false);
+    PresentFaded(opacity_);
+    ShowWindow(Handle(), SW_SHOWNA);
+    return;
+  }
+  if (!fade_.Running()) {
+    PresentFaded(0);
+    ShowWindow(Handle(), SW_SHOWNA);
+  }
+  fade_.In();
+  SetTimer(Handle(), kFadeTimerId, CFade::kStepMs, nullptr);
 }
 
 void CAnimWnd::FollowWorkArea() {
@@ -224,10 +267,15 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       return HTCAPTION;
     case WM_TIMER:
       // A tick queued before the pause finds the pacer waiting.
-      if (wParam == kPhaseTimerId && !paused_) {
+      if (wParam == kPhaseTimerId && hold_.Plays()) {
+        const PhaseState before = phase_.State();
         Present();
         StepPhase();
+        // Told last, so that what the listener does (a pause) has the last
+        // word over the timer.
+        if (phase_.State() != before && listener_ != nullptr) listener_->OnPhaseChanged(phase_.State());
       }
+      if (wParam == kFadeTimerId) StepFade();
       break;
     case WM_SETTINGCHANGE:
       if (wParam == SPI_SETWORKAREA) FollowWorkArea();
@@ -370,4 +418,30 @@ void CAnimWnd::DrawDragBorder(int width, int height) {
   InflateRect(&rect, -1, -1);
   InvertRect(MemoryDC(), &rect);
   FrameRect(MemoryDC(), &rect, white);
+}
+
+void CAnimWnd::StepFade() {
+  const std::optional<CFade::Step> step = fade_.Next(opacity_);
+  if (!step || animation_ == nullptr) {
+    KillTimer(Handle(), kFadeTimerId);
+    return;
+  }
+  PresentFaded(step->alpha);
+  if (!step->last) return;
+  KillTimer(Handle(), kFadeTimerId);
+  if (IsPausedByUser())
+    ShowWindow(Handle(), SW_HIDE);
+  else if (hold_.Plays())
+    StartPhaseTimer();
+}
+
+void CAnimWnd::PresentFaded(BYTE alpha) {
+  const Placement place = PlaceInWorkArea();
+  POINT position = place.position;
+  SIZE size = place.size;
+  POINT source = {0, 0};
+  BLENDFUNCTION blend = {AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA};
+  UpdateLayeredWindow(Handle(), nullptr, &position, &size, MemoryDC(), &source, 0, &blend, ULW_ALPHA);
+  // The next tick presents the whole frame at the opacity again.
+  showsBackBuffer_ = false;
 }

@@ -9,13 +9,17 @@
 #include "Animation.h"
 #include "BreathTiming.h"
 #include "Displays.h"
+#include "Fade.h"
 #include "PhaseMachine.h"
+#include "PlaybackHold.h"
 #include "Surface.h"
 #include "TickDeadline.h"
 #include "WindowBase.h"
 
 // The pacer window's one timer; its interval follows the breathing phase.
 constexpr UINT_PTR kPhaseTimerId = 0x8080;
+// The timer of a fade before a pause and after it; it runs only meanwhile.
+constexpr UINT_PTR kFadeTimerId = 0x8081;
 // Ctrl+Alt+Shift+S, which makes the pacer window grabbable.
 constexpr int kMoveHotKeyId = 0x4040;
 
@@ -51,7 +55,8 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // empty), and that display again once it is back. A drag onto another
   // display makes that one the window's display.
   void SetDisplay(const std::string& deviceName);
-  // Who hears of the window's drags and of its end; none when null.
+  // Who hears of the phases a tick enters, of the window's drags and of its
+  // end; none when null.
   void SetListener(CAnimWndListener* listener) { listener_ = listener; }
 
   // Breaths per minute, above 0.
@@ -75,7 +80,14 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // Neither plays nor stops the pacer.
   void Pause();
   void Resume();
-  bool IsPaused() const { return paused_; }
+  bool IsPaused() const { return hold_.Holds(HoldReason::kDesktopUnseen); }
+  // The user's pause, apart from the one above: the pacer fades out, hides
+  // and stops ticking, and stays so through every Play and every Resume
+  // until ResumeByUser, which shows the frame it stopped at, fades in and
+  // goes on in the phase it was in, on a fresh deadline.
+  void PauseByUser();
+  void ResumeByUser();
+  bool IsPausedByUser() const { return hold_.Holds(HoldReason::kUser); }
   // Places the window at once at its percentages in the current work area of
   // its display, showing the frame it shows, when the work area or the
   // display changed. The percentages, the frame position and the timer stay
@@ -134,6 +146,11 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void StartPhaseTimer();
   void SetPhaseTimer(uint32_t intervalMs);
   void DrawDragBorder(int width, int height);
+  // One step of a running fade; at its end the window hides, or ticks again.
+  void StepFade();
+  // The back buffer as it stands, at the placement, with alpha in place of
+  // the opacity.
+  void PresentFaded(BYTE alpha);
 
   CAnimation* animation_ = nullptr;
   float xPercent_ = 50.0f;
@@ -158,7 +175,8 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // The phase's interval, which each tick's deadline moves on by.
   int64_t phaseIntervalUs_ = 0;
   uint32_t timerIntervalMs_ = 0;
-  bool paused_ = false;
+  CPlaybackHold hold_;
+  CFade fade_;
   // What the last present left on screen: whether it is the back buffer
   // presented whole and then in its changes, where and at which opacity.
   bool showsBackBuffer_ = false;

@@ -35,6 +35,8 @@
 #define CMD_PATTERN_FIRST 32840
 #define CMD_SAVE_PATTERN 32845
 #define CMD_SAVED_PATTERN_FIRST 32850
+#define CMD_PAUSE_PACER 32830
+#define CMD_BREATHING_SESSION 32831
 
 #ifndef RC_INVOKED
 namespace command {
@@ -75,5 +77,9 @@ inline constexpr unsigned kRunStartupRequest = CMD_RUN_STARTUP_REQUEST;
 inline constexpr unsigned kPatternFirst = CMD_PATTERN_FIRST;
 inline constexpr unsigned kSavePattern = CMD_SAVE_PATTERN;
 inline constexpr unsigned kSavedPatternFirst = CMD_SAVED_PATTERN_FIRST;
+// The tray menu's everyday controls: the user's pause and resume, and a
+// timed session started, or ended while one runs.
+inline constexpr unsigned kPausePacer = CMD_PAUSE_PACER;
+inline constexpr unsigned kBreathingSession = CMD_BREATHING_SESSION;
 }  // namespace command
 #endif

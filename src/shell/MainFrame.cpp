@@ -15,6 +15,9 @@ constexpr char kOptionsPanelCaption[] = "Options   ";
 constexpr int kMenuLift = 10;
 // What a shell broadcasts once its taskbar is there, after a restart too.
 constexpr char kTaskbarCreatedMessage[] = "TaskbarCreated";
+// The tray icon's tip while the user has paused the pacer; none otherwise.
+constexpr char kPausedTrayTip[] = "Halcyra (paused)";
+constexpr char kTrayBalloonTitle[] = "Halcyra";
 
 // The console display state a power-setting record holds; none for a record
 // of another setting or size, or one that cannot be read. Another program
@@ -64,6 +67,14 @@ bool CMainFrame::Create() {
 void CMainFrame::AddTrayIcon() { trayIcon_.Add(GetSafeHwnd()); }
 
 void CMainFrame::RemoveTrayIcon() { trayIcon_.Remove(GetSafeHwnd()); }
+
+void CMainFrame::ShowPausedInTrayTip(bool paused) {
+  trayIcon_.SetTip(GetSafeHwnd(), paused ? kPausedTrayTip : "");
+}
+
+void CMainFrame::ShowTrayBalloon(const std::string& text) const {
+  trayIcon_.ShowBalloon(GetSafeHwnd(), kTrayBalloonTitle, text);
+}
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRAYNOTIFY) return OnTrayNotify(wParam, lParam);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "CopyDataListener.h"
 #include "DesktopSight.h"
@@ -28,6 +29,11 @@ class CMainFrame : public fw::CFrameWnd {
 
   void AddTrayIcon();
   void RemoveTrayIcon();
+  // The tray icon's tip says whether the user paused the pacer.
+  void ShowPausedInTrayTip(bool paused);
+  // A balloon from the tray icon with the program's name as its title.
+  void ShowTrayBalloon(const std::string& text) const;
+  const CTrayIcon& TrayIcon() const { return trayIcon_; }
   // Where what a second copy sends goes; without one it is not taken.
   void ReceiveCopyDataWith(const CCopyDataListener& listener) { copyDataListener_ = &listener; }
   // Who readies the tray menu each time before it shows; without one it

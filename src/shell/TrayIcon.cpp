@@ -1,6 +1,18 @@
 #include "TrayIcon.h"
 
+#include <algorithm>
+
 #include "TrayResourceIds.h"
+
+namespace {
+// Copies text into a record's fixed field, cut to fit with its closing zero.
+template <std::size_t size>
+void CopyInto(char (&field)[size], const std::string& text) {
+  const std::size_t length = std::min(text.size(), size - 1);
+  std::copy_n(text.data(), length, field);
+  field[length] = '\0';
+}
+}  // namespace
 
 CTrayIcon::CTrayIcon()
     : image_(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA),
@@ -32,8 +44,38 @@ NOTIFYICONDATAA CTrayIcon::AddRecord(HWND owner) const {
   record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   record.uCallbackMessage = WM_TRAYNOTIFY;
   record.hIcon = image_.Get();
-  // The tip stays empty: hovering over the icon shows no text.
-  record.szTip[0] = '\0';
+  // Without a tip set, hovering over the icon shows no text.
+  CopyInto(record.szTip, tip_);
+  return record;
+}
+
+void CTrayIcon::SetTip(HWND owner, const std::string& tip) {
+  tip_ = tip;
+  if (!wanted_) return;
+  NOTIFYICONDATAA record = TipRecord(owner);
+  Shell_NotifyIconA(NIM_MODIFY, &record);
+}
+
+NOTIFYICONDATAA CTrayIcon::TipRecord(HWND owner) const {
+  NOTIFYICONDATAA record = IdentityRecord(owner);
+  record.uFlags = NIF_TIP;
+  CopyInto(record.szTip, tip_);
+  return record;
+}
+
+void CTrayIcon::ShowBalloon(HWND owner, const std::string& title, const std::string& text) const {
+  if (!wanted_) return;
+  NOTIFYICONDATAA record = BalloonRecord(owner, title, text);
+  Shell_NotifyIconA(NIM_MODIFY, &record);
+}
+
+NOTIFYICONDATAA CTrayIcon::BalloonRecord(HWND owner, const std::string& title, const std::string& text) {
+  NOTIFYICONDATAA record = IdentityRecord(owner);
+  record.cbSize = NOTIFYICONDATAA_V2_SIZE;
+  record.uFlags = NIF_INFO;
+  CopyInto(record.szInfo, text);
+  CopyInto(record.szInfoTitle, title);
+  record.dwInfoFlags = NIIF_INFO;
   return record;
 }
 

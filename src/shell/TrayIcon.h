@@ -4,6 +4,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <string>
+
 #include "Scoped.h"
 
 // The callback message of the tray icon: the mouse message that happened over
@@ -23,15 +25,25 @@ class CTrayIcon {
   // A shell that starts again has lost every icon: the icon comes back with
   // the same record, unless it was removed on purpose or never added.
   void AddAgainAfterShellRestart(HWND owner) const;
+  // The text shown while the pointer rests on the icon; empty shows none.
+  // Kept, so that an icon added again shows it too.
+  void SetTip(HWND owner, const std::string& tip);
+  // A balloon over the icon with an information sign; the shell hides it
+  // after a while or when clicked.
+  void ShowBalloon(HWND owner, const std::string& title, const std::string& text) const;
 
   // The records handed to the shell. They use the smallest form of the
   // record, which every shell version accepts.
   NOTIFYICONDATAA AddRecord(HWND owner) const;
   static NOTIFYICONDATAA IdentityRecord(HWND owner);
+  // A balloon needs the record's later form, which holds its texts.
+  static NOTIFYICONDATAA BalloonRecord(HWND owner, const std::string& title, const std::string& text);
 
  private:
+  NOTIFYICONDATAA TipRecord(HWND owner) const;
   void AddRecordToShell(HWND owner) const;
 
   fw::ScopedIcon image_;
   bool wanted_ = false;
+  std::string tip_;
 };

@@ -30,11 +30,9 @@ class DesktopChangesTest : public RunningProgramTest {
 
   // The processor time the program spends over durationMs, in milliseconds.
   double ProcessorMsOver(DWORD durationMs) const {
-    const std::optional<ULONGLONG> before = program_.ProcessorTime();
-    Sleep(durationMs);
-    const std::optional<ULONGLONG> after = program_.ProcessorTime();
-    EXPECT_TRUE(before && after) << "the platform tells the program's processor time";
-    return before && after ? static_cast<double>(*after - *before) / 10000.0 : 0.0;
+    const std::optional<double> spent = program_.ProcessorMsOver(durationMs);
+    EXPECT_TRUE(spent.has_value()) << "the platform tells the program's processor time";
+    return spent.value_or(0.0);
   }
 
   void PostSessionChange(WPARAM event) const {

@@ -71,6 +71,14 @@ std::optional<ULONGLONG> HalcyraProcess::ProcessorTime() const {
   return ticks(kernel) + ticks(user);
 }
 
+std::optional<double> HalcyraProcess::ProcessorMsOver(DWORD durationMs) const {
+  const std::optional<ULONGLONG> before = ProcessorTime();
+  Sleep(durationMs);
+  const std::optional<ULONGLONG> after = ProcessorTime();
+  if (!before || !after) return std::nullopt;
+  return static_cast<double>(*after - *before) / 10000.0;
+}
+
 void HalcyraProcess::Kill() {
   if (!IsRunning()) return;
   TerminateProcess(process_.Get(), 99);

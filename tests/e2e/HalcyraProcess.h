@@ -42,6 +42,9 @@ class HalcyraProcess {
   // 100-nanosecond units; none when the platform does not tell. (Wine tells
   // a thread's times from outside, not a process's.)
   std::optional<ULONGLONG> ProcessorTime() const;
+  // The processor time, in milliseconds, that the main thread spends over
+  // the next durationMs; none when the platform does not tell.
+  std::optional<double> ProcessorMsOver(DWORD durationMs) const;
   // Ends the process if it is still running (used by failing tests only).
   void Kill();
 

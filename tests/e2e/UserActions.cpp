@@ -3,6 +3,10 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <fstream>
+#include <sstream>
+#include <utility>
+
 #include "CommandIds.h"
 #include "PacerSettingsFile.h"
 #include "PrivateInstall.h"
@@ -220,6 +224,25 @@ void DeleteStoredPatterns() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kPatternsKeyPat
 void EnsureStore() { static_cast<void>(CRegistryKey::Create(HKEY_LOCAL_MACHINE, kSettingsKeyPath)); }
 
 void DeleteStore() { RegDeleteTreeA(HKEY_LOCAL_MACHINE, kSettingsKeyPath); }
+
+std::optional<std::string> FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+KeptFile::KeptFile(std::string path) : path_(std::move(path)), kept_(FileText(path_)) {}
+
+KeptFile::~KeptFile() {
+  if (!kept_) {
+    DeleteFileA(path_.c_str());
+    return;
+  }
+  std::ofstream file(path_, std::ios::binary | std::ios::trunc);
+  file << *kept_;
+}
 
 void DeleteUserPacerSettings() {
   const std::string folder = UserPacerSettingsFolder();

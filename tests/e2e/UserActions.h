@@ -88,6 +88,22 @@ void WriteStoredPattern(const char* name, const std::string& text);
 // Removes the Patterns key with everything in it.
 void DeleteStoredPatterns();
 
+// A file as a test found it (or its absence), put back when the test ends.
+class KeptFile {
+ public:
+  explicit KeptFile(std::string path);
+  ~KeptFile();
+  KeptFile(const KeptFile&) = delete;
+  KeptFile& operator=(const KeptFile&) = delete;
+
+ private:
+  std::string path_;
+  std::optional<std::string> kept_;
+};
+
+// The whole text of a file; none when it cannot be read.
+std::optional<std::string> FileText(const std::string& path);
+
 // Makes the settings key when an earlier test removed it, so that values can
 // be written before a start; the key is left as it is otherwise.
 void EnsureStore();

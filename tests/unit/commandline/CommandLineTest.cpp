@@ -179,6 +179,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--options", "--about"}, "--options and --about cannot be given together"},
         BadCase{{"--about", "--exit"}, "--exit cannot be given with --options or --about"}));
 
+Request PauseOf(command_line::PauseChange change) {
+  Request request;
+  request.pause = change;
+  return request;
+}
+
+Request SessionOf(int minutes) {
+  Request request;
+  request.sessionMinutes = minutes;
+  return request;
+}
+
+Request EndSessionAndPause(command_line::PauseChange change) {
+  Request request = PauseOf(change);
+  request.endSession = true;
+  return request;
+}
+
+// The pause and the timed session.
+INSTANTIATE_TEST_SUITE_P(
+    Everyday, GoodArgumentsTest,
+    ::testing::Values(GoodCase{{"--pause"}, PauseOf(command_line::PauseChange::kPause)},
+                      GoodCase{{"--resume"}, PauseOf(command_line::PauseChange::kResume)},
+                      GoodCase{{"--toggle"}, PauseOf(command_line::PauseChange::kToggle)},
+                      GoodCase{{"--session", "1"}, SessionOf(1)},
+                      GoodCase{{"--session", "120"}, SessionOf(120)},
+                      GoodCase{{"--end-session", "--pause"},
+                               EndSessionAndPause(command_line::PauseChange::kPause)}));
+
+constexpr char kSessionError[] = "--session takes 1 to 120 minutes, not ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Everyday, BadArgumentsTest,
+    ::testing::Values(BadCase{{"--session"}, "--session needs a value, MINUTES"},
+                      BadCase{{"--session", "0"}, std::string(kSessionError) + "\"0\""},
+                      BadCase{{"--session", "121"}, std::string(kSessionError) + "\"121\""},
+                      BadCase{{"--session", "10.5"}, std::string(kSessionError) + "\"10.5\""},
+                      BadCase{{"--session", "ten"}, std::string(kSessionError) + "\"ten\""},
+                      BadCase{{"--pause", "--pause"}, "--pause is given twice"},
+                      BadCase{{"--pause", "--resume"}, "--pause, --resume and --toggle exclude one another"},
+                      BadCase{{"--toggle", "--pause"}, "--pause, --resume and --toggle exclude one another"},
+                      BadCase{{"--session", "5", "--end-session"},
+                              "--session and --end-session cannot be given together"},
+                      BadCase{{"--session", "5", "--pause"},
+                              "--session cannot be given with --pause, --resume or --toggle"}));
+
 TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
   const std::string usage = command_line::UsageText();
   for (const char* text :
@@ -186,7 +232,8 @@ TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
         "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
         "--pattern ID-OR-NAME", "resonance, slow-resonance, longer-exhale, box, 4-7-8", "0 to 100",
         "--scale PERCENT", "25 to 200", "--options", "--about", "--exit",
-        "--help             show this text (also -h or /?)\n", "--version"})
+        "--help             show this text (also -h or /?)\n", "--version", "--pause", "--resume",
+        "--toggle", "--session MINUTES", "1 to 120", "--end-session"})
     EXPECT_NE(usage.find(text), std::string::npos) << text;
 }
 

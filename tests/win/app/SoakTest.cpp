@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AboutIds.h"
+#include "BreathingSessionIds.h"
 #include "ChangeAppearanceIds.h"
 #include "ChangeRateIds.h"
 #include "ChangeShapeIds.h"
@@ -168,6 +169,15 @@ const Dialog kDialogs[] = {
        return {{"Color Setting", [](HWND warning) {
                   UpdateWindow(warning);
                   Close(warning);
+                }}};
+     }},
+    {command::kBreathingSession,
+     {IDD_BREATHING_SESSION},
+     [](int cycle) -> std::vector<CaptionStep> {
+       return {{"Breathing Session", [cycle](HWND dialog) {
+                  TypeInto(dialog, IDC_SESSION_MINUTES, InTurn(cycle, "200", "5"));
+                  UpdateWindow(dialog);
+                  Close(dialog);
                 }}};
      }},
     {command::kChangeRate,

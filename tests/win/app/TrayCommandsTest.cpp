@@ -106,7 +106,9 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
       "Halcyra > Change appearance = 32778",
       "Halcyra > Special modes = 32806",
       "Halcyra > -",
+      "Halcyra > Pause pacer = 32830",
       "Halcyra > Patterns > Save current pattern as... = 32845",
+      "Halcyra > Breathing session... = 32831",
       "Halcyra > -",
       "Halcyra > How to breathe = 32780",
       "Halcyra > About Halcyra = 57664",
@@ -218,6 +220,19 @@ TEST_F(MainFrameTest, TrayRecordsAreTheSmallestFormAndTheShellTakesThem) {
   EXPECT_TRUE(Shell_NotifyIconA(NIM_ADD, &added));
   EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity));
   EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "the icon is gone";
+}
+
+TEST_F(MainFrameTest, TheTrayTipSaysPausedWhileThePacerIsPausedAndAnIconAddedAgainKeepsIt) {
+  frame_.ShowPausedInTrayTip(true);
+  EXPECT_STREQ(frame_.TrayIcon().AddRecord(window_).szTip, "Halcyra (paused)");
+  frame_.ShowPausedInTrayTip(false);
+  EXPECT_STREQ(frame_.TrayIcon().AddRecord(window_).szTip, "");
+  const NOTIFYICONDATAA balloon = CTrayIcon::BalloonRecord(window_, "Halcyra", "Session done.");
+  EXPECT_EQ(balloon.cbSize, static_cast<DWORD>(NOTIFYICONDATAA_V2_SIZE)) << "the form that holds a balloon";
+  EXPECT_EQ(balloon.uFlags, static_cast<UINT>(NIF_INFO));
+  EXPECT_EQ(balloon.dwInfoFlags, static_cast<DWORD>(NIIF_INFO));
+  EXPECT_STREQ(balloon.szInfo, "Session done.");
+  EXPECT_STREQ(balloon.szInfoTitle, "Halcyra");
 }
 
 TEST_F(MainFrameTest, TrayOtherMouseMessagesDoNothing) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "AnimWnd.h"
@@ -641,6 +643,151 @@ TEST_F(AnimWndTest, DestroyEndsTheProgramAndAWindowlessPacerAnswersTen) {
   expectedQuitCode = 0;
   CAnimWnd neverCreated;
   EXPECT_EQ(neverCreated.Destroy(), 10);
+}
+
+// Whether the pacer's own tick came within longer than any interval of the
+// test's breaths; the fade's ticks are taken away unanswered, as the tests
+// drive the fade themselves.
+bool PhaseTickCame(HWND window) {
+  Sleep(150);
+  bool came = false;
+  MSG tick = {};
+  while (PeekMessageA(&tick, window, WM_TIMER, WM_TIMER, PM_REMOVE) != FALSE)
+    if (tick.wParam == kPhaseTimerId) came = true;
+  return came;
+}
+
+class UserPauseTest : public AnimWndTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(AnimWndTest::SetUp());
+    window.SetRate(120.0f);  // 59 ms per frame
+    window.SetPauses(0, 0);
+  }
+  void FadeTick() { SendMessageA(Handle(), WM_TIMER, kFadeTimerId, 0); }
+  // Fade ticks until the window's visibility is wanted, at most limit.
+  int FadeTicksUntilVisible(bool visible, int limit = 30) {
+    int ticks = 0;
+    while (IsWindowVisible(Handle()) != (visible ? TRUE : FALSE) && ticks < limit) {
+      FadeTick();
+      ++ticks;
+    }
+    return ticks;
+  }
+};
+
+TEST_F(UserPauseTest, FadesOutInFifteenPresentsHidesAndResumesFromTheFrameAndPhaseOnAFreshDeadline) {
+  window.SetClock(&TestClock);
+  window.SetRate(12.0f);
+  testClockUs = 0;
+  ASSERT_EQ(window.Play(&pacer), 1);
+  testClockUs = 606000;
+  Tick();
+  ASSERT_EQ(FrameOnBackBuffer(), 1);
+  window.PauseByUser();
+  EXPECT_TRUE(window.IsPausedByUser());
+  EXPECT_FALSE(PhaseTickCame(Handle()));
+  EXPECT_EQ(FadeTicksUntilVisible(false), 15) << "half a second of fade, then hidden";
+  FadeTick();
+  EXPECT_FALSE(IsWindowVisible(Handle())) << "the fade ended";
+  Tick();  // one queued before the pause
+  EXPECT_EQ(pacer.FramePosition(), 2);
+
+  testClockUs = 60000000;
+  window.ResumeByUser();
+  EXPECT_TRUE(IsWindowVisible(Handle())) << "shown at once, fading in";
+  EXPECT_FALSE(PhaseTickCame(Handle())) << "the fade in comes first";
+  for (int step = 0; step < 7; ++step) FadeTick();
+  EXPECT_EQ(window.TimerIntervalMs(), 592u) << "still fading in";
+  FadeTick();
+  EXPECT_TRUE(IsWindowVisible(Handle()));
+  EXPECT_EQ(FrameOnBackBuffer(), 1);
+  EXPECT_EQ(window.TimerIntervalMs(), 599u) << "the phase's whole interval from the resume";
+  testClockUs += 606000;
+  Tick();
+  EXPECT_EQ(FrameOnBackBuffer(), 2);
+  EXPECT_EQ(window.Phase(), PhaseState::kInhale);
+}
+
+TEST_F(UserPauseTest, HoldsThroughPlaysAppearanceChangesAndTheDesktopsPauseAndResume) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  window.PauseByUser();
+  ASSERT_EQ(FadeTicksUntilVisible(false), 15);
+  const std::pair<const char*, std::function<void()>> events[] = {
+      {"a restart", [&] { ASSERT_EQ(window.Play(&pacer), 1); }},
+      {"a new pacer",
+       [&] {
+         window.Stop();
+         ASSERT_EQ(window.Play(&pacer), 1);
+       }},
+      {"a change of scale", [&] { window.ApplyScale(1.5f, 1.5f); }},
+      {"a lock and unlock",
+       [&] {
+         window.Pause();
+         window.Resume();
+       }},
+  };
+  for (const auto& [event, happen] : events) {
+    SCOPED_TRACE(event);
+    happen();
+    EXPECT_FALSE(IsWindowVisible(Handle()));
+    EXPECT_FALSE(PhaseTickCame(Handle()));
+    EXPECT_TRUE(window.IsPausedByUser());
+  }
+  // Resumed while locked: shown at once, and ticking once unlocked.
+  window.Pause();
+  window.ResumeByUser();
+  EXPECT_TRUE(IsWindowVisible(Handle()));
+  EXPECT_FALSE(PhaseTickCame(Handle()));
+  window.Resume();
+  EXPECT_TRUE(PhaseTickCame(Handle()));
+}
+
+TEST_F(UserPauseTest, AResumeHalfWayThroughTheFadeOutFadesBackInAndAPauseUnseenHidesAtOnce) {
+  ASSERT_EQ(window.Play(&pacer), 1);
+  window.PauseByUser();
+  for (int step = 0; step < 5; ++step) FadeTick();
+  window.ResumeByUser();
+  int fadeTicks = 0;
+  while (!PhaseTickCame(Handle()) && fadeTicks < 8) {
+    FadeTick();
+    ++fadeTicks;
+  }
+  EXPECT_LT(fadeTicks, 8) << "from where the fade got to";
+  EXPECT_TRUE(IsWindowVisible(Handle()));
+  window.Pause();
+  window.PauseByUser();
+  EXPECT_FALSE(IsWindowVisible(Handle())) << "nobody sees a fade while the desktop is out of sight";
+}
+
+// Notes each phase the window enters, and pauses at the one it is told to.
+class PhaseRecorder : public CAnimWndListener {
+ public:
+  explicit PhaseRecorder(CAnimWnd& window) : window_(window) {}
+  void OnPhaseChanged(PhaseState entered) override {
+    entered_.push_back(entered);
+    if (entered == pauseAt) window_.PauseByUser();
+  }
+  std::vector<PhaseState> entered_;
+  std::optional<PhaseState> pauseAt;
+
+ private:
+  CAnimWnd& window_;
+};
+
+TEST_F(UserPauseTest, TellsTheListenerEachPhaseATickEntersAndLetsItPauseThere) {
+  PhaseRecorder recorder(window);
+  window.SetListener(&recorder);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  for (int tick = 0; tick < 30 && recorder.entered_.size() < 4; ++tick) Tick();
+  EXPECT_EQ(recorder.entered_, (std::vector<PhaseState>{PhaseState::kHoldAfterInhale, PhaseState::kExhale,
+                                                        PhaseState::kHoldAfterExhale, PhaseState::kInhale}))
+      << "Play's own start of the inhale is not told";
+  recorder.pauseAt = PhaseState::kHoldAfterInhale;
+  for (int tick = 0; tick < 30 && !window.IsPausedByUser(); ++tick) Tick();
+  ASSERT_TRUE(window.IsPausedByUser());
+  EXPECT_FALSE(PhaseTickCame(Handle())) << "the pause has the last word over the timer";
+  window.SetListener(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "CivilDate.h"
+#include "CommandIds.h"
+#include "HalcyraProcess.h"
+#include "PracticeLog.h"
+#include "PracticeLogFile.h"
+#include "ProgramVocabulary.h"
+#include "UserActions.h"
+
+namespace {
+
+constexpr DWORD kApplied = 0;
+constexpr DWORD kBadArguments = 2;
+constexpr DWORD kDialogOpen = 3;
+
+// Longer than a one-minute session with the breath that ends it, at the
+// slowest rate and longest holds of a store left as it is here.
+constexpr DWORD kOneMinuteSessionTimeoutMs = 100000;
+
+#define EXPECT_COPY_ENDS(arguments, status)                                                       \
+  do {                                                                                            \
+    const std::optional<FinishedCopy> copy = RunCopy(arguments);                                  \
+    ASSERT_TRUE(copy.has_value()) << (arguments) << " did not end in time";                       \
+    EXPECT_EQ(copy->exitCode, static_cast<DWORD>(status)) << (arguments) << ": " << copy->output; \
+  } while (false)
+
+bool PacerShows() { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }
+
+// Today's minutes and sessions in the log, as the session dialog reads them.
+practice_log::DayTotal TodayInLog() {
+  const std::optional<std::string> text = FileText(PracticeLogPath());
+  const auto days = practice_log::Read(text.value_or(std::string()));
+  const auto today = days.find(civil_date::DayNumber(LocalToday()));
+  return today != days.end() ? today->second : practice_log::DayTotal{};
+}
+
+// The running program's pause and timed sessions, from its command line, with
+// the practice log as the test found it put back afterwards. Twelve breaths
+// a minute without holds, so that a breath ends soon.
+class EverydayControlTest : public RunningProgramTest {
+ protected:
+  void BeforeStart() override {
+    EnsureStore();
+    WriteStoreValue("Opacity", "50");
+    WriteStoreValue("DisplayGreeting", "0");
+    WriteStoreValue("LastPacerRun", "long blue bar.aad");
+    WriteStoreValue("Bpm", "12.0");
+    WriteStoreValue("PauseIn", "0.0");
+    WriteStoreValue("PauseEx", "0.0");
+    DeleteFileA(PracticeLogPath().c_str());
+  }
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
+    ASSERT_TRUE(WaitUntil(PacerShows, kStartTimeoutMs));
+  }
+
+  KeptValue keptOpacity_{"Opacity"};
+  KeptValue keptGreeting_{"DisplayGreeting"};
+  KeptValue keptPacer_{"LastPacerRun"};
+  KeptValue keptRate_{"Bpm"};
+  KeptValue keptPauseIn_{"PauseIn"};
+  KeptValue keptPauseEx_{"PauseEx"};
+  KeptFile keptLog_{PracticeLogPath()};
+};
+
+TEST_F(EverydayControlTest, PauseResumeAndToggleHideAndShowThePacerAndStoreNothing) {
+  EXPECT_COPY_ENDS("--pause", kApplied);
+  EXPECT_TRUE(WaitUntil([] { return !PacerShows(); }, kWindowTimeoutMs)) << "faded out and hidden";
+  EXPECT_COPY_ENDS("--pause", kApplied);
+  EXPECT_COPY_ENDS("--resume", kApplied);
+  EXPECT_TRUE(WaitUntil(PacerShows, kWindowTimeoutMs));
+  EXPECT_COPY_ENDS("--toggle", kApplied);
+  EXPECT_TRUE(WaitUntil([] { return !PacerShows(); }, kWindowTimeoutMs));
+  EXPECT_COPY_ENDS("--toggle", kApplied);
+  EXPECT_TRUE(WaitUntil(PacerShows, kWindowTimeoutMs));
+  EXPECT_COPY_ENDS("--pause --resume", kBadArguments);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "12.0");
+  EXPECT_FALSE(FileText(PracticeLogPath()).has_value()) << "no session, no log";
+
+  const HWND menu = OpenTrayMenu(frame_);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(ChooseMenuCommand(menu, command::kBreathingSession));
+  const HWND dialog = WaitForWindowTitled("Breathing Session");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_COPY_ENDS("--pause", kDialogOpen);
+  EXPECT_COPY_ENDS("--session 5", kDialogOpen);
+  EXPECT_TRUE(PacerShows());
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs));
+}
+
+TEST_F(EverydayControlTest, APausedPacerIsMeasuredAgainstAPlayingOneOverTenSeconds) {
+  constexpr DWORD kMeasureMs = 10000;
+  EXPECT_COPY_ENDS("--pause", kApplied);
+  ASSERT_TRUE(WaitUntil([] { return !PacerShows(); }, kWindowTimeoutMs));
+  const std::optional<double> pausedMs = program_.ProcessorMsOver(kMeasureMs);
+  EXPECT_COPY_ENDS("--resume", kApplied);
+  ASSERT_TRUE(WaitUntil(PacerShows, kWindowTimeoutMs));
+  const std::optional<double> playingMs = program_.ProcessorMsOver(kMeasureMs);
+  ASSERT_TRUE(pausedMs && playingMs) << "the platform tells the program's processor time";
+  std::printf("processor time over %lu s: paused %.0f ms, playing %.0f ms\n", kMeasureMs / 1000, *pausedMs,
+              *playingMs);
+}
+
+TEST_F(EverydayControlTest, EndSessionEndsAtOnceAndItsMinutesGoIntoTheLog) {
+  EXPECT_COPY_ENDS("--session 0", kBadArguments);
+  EXPECT_COPY_ENDS("--session 5", kApplied);
+  Sleep(3000);
+  EXPECT_COPY_ENDS("--end-session", kApplied);
+  EXPECT_EQ(TodayInLog().sessions, 1);
+  EXPECT_TRUE(PacerShows()) << "ended at once, and the pacer breathes on";
+  // None runs now: there is nothing to end.
+  EXPECT_COPY_ENDS("--end-session", kApplied);
+  EXPECT_EQ(TodayInLog().sessions, 1);
+  const std::optional<std::string> log = FileText(PracticeLogPath());
+  ASSERT_TRUE(log.has_value());
+  EXPECT_EQ(log->rfind("date,minutes,sessions\r\n", 0), 0u) << *log;
+}
+
+TEST_F(EverydayControlTest, AOneMinuteSessionPausesThePacerAtTheEndOfItsBreathAndIsLogged) {
+  EXPECT_COPY_ENDS("--session 1", kApplied);
+  EXPECT_TRUE(WaitUntil([] { return TodayInLog().sessions == 1; }, kOneMinuteSessionTimeoutMs));
+  const practice_log::DayTotal today = TodayInLog();
+  EXPECT_GE(today.minutesTenths, 10) << "a whole minute of play";
+  EXPECT_LE(today.minutesTenths, 11) << "and the breath under way";
+  EXPECT_TRUE(WaitUntil([] { return !PacerShows(); }, kWindowTimeoutMs)) << "the ending the option chooses";
+  std::printf("practice log after a one-minute session:\n%s",
+              FileText(PracticeLogPath()).value_or("").c_str());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "BreathingSessionIds.h"
+#include "CommandIds.h"
+#include "FlowTestSupport.h"
+#include "PracticeLogFile.h"
+#include "TempFile.h"
+#include "TrayResourceIds.h"
+
+namespace {
+
+int64_t fakeNowMs = 0;
+int64_t FakeNow() { return fakeNowMs; }
+
+constexpr int64_t kSecond = 1000;
+
+std::string WholeText(const char* path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string TodayRow(const char* minutes, int sessions) {
+  return civil_date::IsoText(LocalToday()) + "," + minutes + "," + std::to_string(sessions);
+}
+
+// The pause and the timed sessions with a real pacer playing fast, on a
+// session clock of the test's own and a practice log in a file of its own.
+class EverydayControlTest : public DialogFlowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(DialogFlowTest::SetUp());
+    fakeNowMs = 0;
+    app.SetSessionTime(&FakeNow);
+    app.practiceLogPath = log.Path();
+    // 12 breaths a minute at 5 frames, for every restart too: whole breaths
+    // in a few ticks of half a second.
+    app.AcceptRate(1200);
+    app.ApplyRate(app.bpm);
+  }
+
+  HWND Pacer() const { return PacerWindow(); }
+  void FadeTick() { SendMessageA(Pacer(), WM_TIMER, kFadeTimerId, 0); }
+  // Runs the fade to its end, as its timer would.
+  void FinishFade() {
+    for (int step = 0; step < 20; ++step) FadeTick();
+  }
+  // Whether the pacer's tick came within longer than any of its intervals.
+  bool PhaseTickCame() const {
+    Sleep(600);
+    bool came = false;
+    MSG tick = {};
+    while (PeekMessageA(&tick, Pacer(), WM_TIMER, WM_TIMER, PM_REMOVE) != FALSE)
+      if (tick.wParam == kPhaseTimerId) came = true;
+    return came;
+  }
+  // Ticks until the pacer enters the phase, at most a breath and a half.
+  void TickUntilEntering(PhaseState phase) {
+    const PhaseState start = app.pacer.Window().Phase();
+    for (int tick = 0; tick < 30; ++tick) {
+      const PhaseState before = app.pacer.Window().Phase();
+      Tick();
+      if (app.pacer.Window().Phase() == phase && before != phase && (tick > 0 || start != phase)) return;
+    }
+    ADD_FAILURE() << "the pacer never entered the phase";
+  }
+  std::string MenuText(UINT command) {
+    const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
+    const HMENU popup = GetSubMenu(menu.Get(), 0);
+    app.OnTrayMenuShowing(popup);
+    char text[128] = {};
+    GetMenuStringA(popup, command, text, sizeof text, MF_BYCOMMAND);
+    return text;
+  }
+  void DesktopUnseen() { static_cast<CDesktopSightListener&>(app).OnDesktopUnseen(); }
+  void DesktopSeen() { static_cast<CDesktopSightListener&>(app).OnDesktopSeen(); }
+
+  TempFile log;
+};
+
+TEST_F(EverydayControlTest, PausePacerFadesThePacerOutAndTheMenuSaysWhatTheItemsDoNow) {
+  EXPECT_EQ(MenuText(command::kPausePacer), "Pause pacer");
+  EXPECT_EQ(MenuText(command::kBreathingSession), "Breathing session...");
+  SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kPausePacer, 0);
+  EXPECT_TRUE(app.PacerPausedByUser());
+  EXPECT_TRUE(PacerIsVisible()) << "fading out";
+  FinishFade();
+  EXPECT_FALSE(PacerIsVisible());
+  EXPECT_EQ(MenuText(command::kPausePacer), "Resume pacer");
+  app.StartSession(10, SessionEnd::kPausePacer);
+  EXPECT_FALSE(app.PacerPausedByUser()) << "a session's start resumes the pacer";
+  fakeNowMs += 61 * kSecond;
+  EXPECT_EQ(MenuText(command::kPausePacer), "Pause pacer");
+  EXPECT_EQ(MenuText(command::kBreathingSession), "End session (9 min left)");
+  SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kBreathingSession, 0);
+  EXPECT_FALSE(app.SessionRuns()) << "the item ends the session that runs";
+  EXPECT_EQ(MenuText(command::kBreathingSession), "Breathing session...");
+}
+
+TEST_F(EverydayControlTest, AUserPauseHoldsThroughEveryChangeAndNoneShowsThePacer) {
+  pacers.AddPacer("teal circle.aad");
+  app.PausePacer();
+  FinishFade();
+  const std::pair<const char*, std::function<void()>> events[] = {
+      {"a lock and unlock",
+       [&] {
+         DesktopUnseen();
+         DesktopSeen();
+       }},
+      {"a change of shape", [&] { app.TakeChosenPacer(pacers.FilePath("teal circle.aad"), {}); }},
+      {"a preview", [&] { app.ApplyRate(1100); }},
+      {"a change of appearance", [&] { app.ApplyAppearance(300, 150, 150); }},
+      {"a restart", [&] { app.RestartPacer(); }},
+      {"Stop and Animate",
+       [&] {
+         SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kStopPacer, 0);
+         SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kStartPacer, 0);
+       }},
+  };
+  for (const auto& [event, happen] : events) {
+    SCOPED_TRACE(event);
+    happen();
+    EXPECT_TRUE(app.pacer.Playing());
+    EXPECT_FALSE(PacerIsVisible());
+    EXPECT_FALSE(PhaseTickCame());
+  }
+  EXPECT_EQ(app.pacerName, "teal circle.aad");
+  app.ResumePacer();
+  EXPECT_TRUE(PacerIsVisible());
+  FinishFade();
+  EXPECT_TRUE(PhaseTickCame());
+}
+
+TEST_F(EverydayControlTest, TheSessionClockStopsWhileUnseenOrPausedAndTheSessionEndsAtTheBreathsEnd) {
+  app.StartSession(1, SessionEnd::kPausePacer);
+  fakeNowMs += 20 * kSecond;
+  DesktopUnseen();
+  fakeNowMs += 10 * 60 * kSecond;
+  DesktopSeen();
+  fakeNowMs += 20 * kSecond;
+  app.PausePacer();
+  fakeNowMs += 10 * 60 * kSecond;
+  app.ResumePacer();
+  FinishFade();
+  fakeNowMs += 19 * kSecond;
+  TickUntilEntering(PhaseState::kInhale);
+  EXPECT_TRUE(app.SessionRuns()) << "59 seconds counted of a minute";
+  fakeNowMs += 2 * kSecond;
+  // Due now, in the middle of a breath: it runs to the end of the hold after
+  // the exhale.
+  TickUntilEntering(PhaseState::kExhale);
+  EXPECT_TRUE(app.SessionRuns());
+  TickUntilEntering(PhaseState::kHoldAfterExhale);
+  EXPECT_TRUE(app.SessionRuns());
+  Tick();
+  ASSERT_EQ(app.pacer.Window().Phase(), PhaseState::kInhale);
+  EXPECT_FALSE(app.SessionRuns());
+  EXPECT_TRUE(app.PacerPausedByUser()) << "the ending chosen";
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("1.0", 1) + "\r\n");
+}
+
+TEST_F(EverydayControlTest, EndSessionCountsTheMinutesSoFarAndAKeptBreathingEndDoesNotPause) {
+  app.StartSession(5, SessionEnd::kKeepBreathing);
+  fakeNowMs += 90 * kSecond;
+  app.EndSession();
+  EXPECT_FALSE(app.SessionRuns());
+  EXPECT_FALSE(app.PacerPausedByUser());
+  app.StartSession(1, SessionEnd::kKeepBreathing);
+  fakeNowMs += 61 * kSecond;
+  TickUntilEntering(PhaseState::kInhale);
+  EXPECT_FALSE(app.SessionRuns());
+  EXPECT_FALSE(app.PacerPausedByUser());
+  EXPECT_TRUE(PhaseTickCame());
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("2.5", 2) + "\r\n");
+}
+
+TEST_F(EverydayControlTest, ASessionCutShortByTheProgramsEndCountsItsMinutes) {
+  app.StartSession(10, SessionEnd::kPausePacer);
+  fakeNowMs += 3 * 60 * kSecond;
+  app.ExitInstance();
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("3.0", 1) + "\r\n");
+}
+
+TEST_F(EverydayControlTest, TheDialogShowsTheLogsDaysAndStartsTheSessionChosen) {
+  const std::string kept = "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("12.5", 2) + "\r\n";
+  WriteWholeFile(log.Path(), kept.data(), kept.size());
+  DialogSteps steps;
+  steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_MINUTES), "10");
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_SESSION_END_PAUSE), BST_CHECKED);
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_TODAY), "Today: 12.5 minutes");
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_STREAK), "Days in a row: 1");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_LOG_NOTE)));
+    TypeInto(dialog, IDC_SESSION_MINUTES, "15");
+    Click(dialog, IDC_SESSION_END_KEEP);
+    Click(dialog, IDOK);
+  });
+  Run(command::kBreathingSession, steps);
+  ASSERT_TRUE(app.SessionRuns());
+  EXPECT_EQ(MenuText(command::kBreathingSession), "End session (15 min left)");
+  fakeNowMs += 15 * 60 * kSecond;
+  TickUntilEntering(PhaseState::kInhale);
+  EXPECT_FALSE(app.PacerPausedByUser()) << "kept breathing";
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("27.5", 3) + "\r\n")
+      << "the other line kept";
+}
+
+TEST_F(EverydayControlTest, ALogThatCannotBeWrittenShowsItsNoteAndNothingElseFails) {
+  // A file where the log's folder would be: the folder cannot be made.
+  const std::string unwritable = std::string(log.Path()) + "\\practice.csv";
+  app.practiceLogPath = unwritable;
+  app.StartSession(1, SessionEnd::kPausePacer);
+  fakeNowMs += 30 * kSecond;
+  app.EndSession();
+  EXPECT_TRUE(app.pacer.Playing());
+  DialogSteps steps;
+  steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_LOG_NOTE)));
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_LOG_NOTE), "The practice log could not be written.");
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_TODAY), "Today: 0 minutes");
+    Click(dialog, IDCANCEL);
+  });
+  Run(command::kBreathingSession, steps);
+  EXPECT_FALSE(app.SessionRuns());
+}
+
+}  // namespace
