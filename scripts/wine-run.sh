@@ -26,7 +26,7 @@ if [ "${HALCYRA_TWO_DISPLAYS:-0}" = 1 ]; then
   halcyra_start_xephyr || exit 1
   status=0
   DISPLAY="$halcyra_xephyr_display" halcyra_start_wine_session
-  DISPLAY="$halcyra_xephyr_display" timeout --kill-after=5 "$limit" wine "$@" || status=$?
+  DISPLAY="$halcyra_xephyr_display" timeout --kill-after=5 "$limit" "$halcyra_wine" "$@" || status=$?
 elif [ -n "${HALCYRA_DISPLAY_DEPTH:-}" ]; then
   # A display of the asked depth, started for this run alone; the Wine
   # session stays on its own.

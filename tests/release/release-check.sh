@@ -106,7 +106,7 @@ reg_forget "$run_key" /v Halcyra
 
 step "refusing an older Windows"
 wine_bounded winecfg -v win7 >/dev/null 2>&1 || fail "could not make the prefix report Windows 7"
-(cd / && exec timeout --kill-after=5 60 wine "$installer" </dev/null >/dev/null 2>&1) &
+(cd / && exec timeout --kill-after=5 60 "$halcyra_wine" "$installer" </dev/null >/dev/null 2>&1) &
 refused=$!
 message="$(wine_bounded "$probe" message 30 | tr -d '\r')" || fail "the installer showed no message on Windows 7"
 echo "$message"

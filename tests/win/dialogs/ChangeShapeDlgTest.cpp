@@ -67,7 +67,7 @@ TEST_F(ChangeShapeTest, ListsEveryThumbnailInDirectoryOrderAndBadPicturesShowThe
   std::string oddDepth = PacerTestFolder::ThumbnailBytes(4, 4, 0);
   oddDepth[28] = 7;
   folder.WriteFile("thumb_odd depth.bmp", oddDepth);
-  folder.AddThumbnail("Fl\xFCgel.bmp", 4, 4, 0) /* no thumb prefix: not listed */;
+  folder.AddThumbnail("Fl\xC3\xBCgel.bmp", 4, 4, 0) /* no thumb prefix: not listed */;
   // Not listed: a device's name for the pacer, and a name without an
   // extension of its own, whose pacer would be built from the folder's path.
   const std::vector<std::string> unlisted = {"thumb_COM1.bmp", "thumb_nul.bmp", "thumb.bmp"};
@@ -331,7 +331,7 @@ TEST_F(ChangeShapeTest, AnEmptyOrMissingFolderGivesAnEmptyListAndOkChoosesNothin
 TEST(ChangeShapeNamesTest, NonAsciiNamesAndTheLongestPathAreShownAndChosenWhole) {
   // The folder's name grows until a thumbnail's path has the most characters
   // a path may hold.
-  const std::string name = "thumb_Fl\xFCgel.bmp";
+  const std::string name = "thumb_Fl\xC3\xBCgel.bmp";
   const PacerTestFolder probe;
   const size_t padding = MAX_PATH - 1 - probe.FilePath(name).size();
   const PacerTestFolder folder(padding);
@@ -342,14 +342,14 @@ TEST(ChangeShapeNamesTest, NonAsciiNamesAndTheLongestPathAreShownAndChosenWhole)
   const INT_PTR result = ScriptedRun::Run(shape, [&](HWND window) {
     const std::vector<const ThumbnailItem*> rows = RowsOf(window);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0]->name, "Fl\xFCgel");
+    EXPECT_EQ(rows[0]->name, "Fl\xC3\xBCgel");
     EXPECT_TRUE(static_cast<bool>(rows[0]->picture));
     SendDlgItemMessageA(window, IDC_SHAPE_LIST, LB_SETCURSEL, 0, 0);
     PostMessageA(window, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(shape.GetPacerPath(), folder.FilePath("Fl\xFCgel.aad"));
-  EXPECT_EQ(shape.GetIniPath(), folder.FilePath("Fl\xFCgel.ini"));
+  EXPECT_EQ(shape.GetPacerPath(), folder.FilePath("Fl\xC3\xBCgel.aad"));
+  EXPECT_EQ(shape.GetIniPath(), folder.FilePath("Fl\xC3\xBCgel.ini"));
 }
 
 }  // namespace
