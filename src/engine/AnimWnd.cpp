@@ -123,6 +123,7 @@ int CAnimWnd::Play(CAnimation* animation) {
   phaseIntervalMs_ = phase_.Start(timing_);
   // A restart or a preview while nobody sees the desktop waits for Resume.
   if (!paused_) StartPhaseTimer();
+  ReportPhase();
   return engine_result::kDone;
 }
 
@@ -271,11 +272,17 @@ void CAnimWnd::TakeProposedPosition(WINDOWPOS& proposal) {
 
 void CAnimWnd::StepPhase() {
   if (animation_ == nullptr) return;
-  if (const std::optional<uint32_t> interval =
-          phase_.Step(animation_->FramePosition(), animation_->FrameCount(), timing_))
-    phaseIntervalMs_ = *interval;
+  const std::optional<uint32_t> interval =
+      phase_.Step(animation_->FramePosition(), animation_->FrameCount(), timing_);
+  if (interval) phaseIntervalMs_ = *interval;
   // Taken after the drawing, so its time counts toward the next deadline too.
   SetPhaseTimer(deadline_.Next(clock_(), phaseIntervalMs_));
+  // Once the timer is set, so that what the listener does delays no tick.
+  if (interval) ReportPhase();
+}
+
+void CAnimWnd::ReportPhase() const {
+  if (listener_ != nullptr) listener_->OnPhaseChanged(phase_.State());
 }
 
 void CAnimWnd::StartPhaseTimer() { SetPhaseTimer(deadline_.Start(clock_(), phaseIntervalMs_)); }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "AnimWndListener.h"
 #include "Animation.h"
 #include "BreathTiming.h"
 #include "PhaseMachine.h"
@@ -82,6 +83,10 @@ class CAnimWnd : public CWindowBase, public CSurface {
   // The same for the top edge and the height.
   int PlaceY(const RECT* workArea, int* height) const;
 
+  // Who hears of the window's phase changes; none by default. The listener
+  // must outlive the window's ticks.
+  void SetListener(CAnimWndListener* listener) { listener_ = listener; }
+
   const CBreathTiming& Timing() const { return timing_; }
   PhaseState Phase() const { return phase_.State(); }
   // The interval last handed to the timer: the phase's own, less how late the
@@ -116,6 +121,7 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void PresentBackBuffer(POINT position, SIZE size, bool dragBorder);
   void PresentChanges(POINT position, SIZE size);
   void StepPhase();
+  void ReportPhase() const;
   // The phase's interval from now, the deadlines counted from here.
   void StartPhaseTimer();
   void SetPhaseTimer(uint32_t intervalMs);
@@ -131,6 +137,7 @@ class CAnimWnd : public CWindowBase, public CSurface {
   CPhaseMachine phase_;
   CTickDeadline deadline_;
   MonotonicClock clock_;
+  CAnimWndListener* listener_ = nullptr;
   // The phase's interval, which each tick's deadline moves on by.
   uint32_t phaseIntervalMs_ = 0;
   uint32_t timerIntervalMs_ = 0;

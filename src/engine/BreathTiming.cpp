@@ -18,6 +18,14 @@ void CBreathTiming::SetPauses(int32_t afterExhaleMs, int32_t afterInhaleMs) {
   if (afterInhaleMs >= 0) pauseAfterInhaleMs_ = afterInhaleMs;
 }
 
+uint32_t CBreathTiming::InhaleMs() const {
+  return TruncateSaturating<uint32_t>(60000.0 / rate_ * inhalePercent_ * kHundredth);
+}
+
+uint32_t CBreathTiming::ExhaleMs() const {
+  return TruncateSaturating<uint32_t>(60000.0 / rate_ * (100.0 - inhalePercent_) * kHundredth);
+}
+
 void CBreathTiming::ComputeFrameIntervals(uint32_t frameCount) {
   if (frameCount == 0) return;
   const double periodMs = 60000.0 / rate_;

@@ -28,6 +28,10 @@ class CBreathTiming {
   float InhalePercent() const { return inhalePercent_; }
   int32_t PauseAfterExhaleMs() const { return pauseAfterExhaleMs_; }
   int32_t PauseAfterInhaleMs() const { return pauseAfterInhaleMs_; }
+  // The inhale's and the exhale's share of one breath period, in whole
+  // milliseconds: how long each phase plays, the holds apart.
+  [[nodiscard]] uint32_t InhaleMs() const;
+  [[nodiscard]] uint32_t ExhaleMs() const;
   uint32_t InhaleFrameMs() const { return inhaleFrameMs_; }
   uint32_t ExhaleFrameMs() const { return exhaleFrameMs_; }
 
