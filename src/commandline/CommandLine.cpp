@@ -13,7 +13,20 @@
 namespace command_line {
 namespace {
 
-enum class Option { kRate, kMode, kShape, kOpacity, kScale, kOptions, kAbout, kExit, kHelp, kVersion };
+enum class Option {
+  kRate,
+  kMode,
+  kShape,
+  kOpacity,
+  kScale,
+  kOptions,
+  kAbout,
+  kExit,
+  kHelp,
+  kVersion,
+  kSound,
+  kVolume
+};
 
 struct OptionName {
   const char* name;
@@ -28,6 +41,7 @@ constexpr OptionName kOptionNames[] = {
     {"--scale", Option::kScale, "PERCENT"}, {"--options", Option::kOptions, nullptr},
     {"--about", Option::kAbout, nullptr},   {"--exit", Option::kExit, nullptr},
     {"--help", Option::kHelp, nullptr},     {"--version", Option::kVersion, nullptr},
+    {"--sound", Option::kSound, "STYLE"},   {"--volume", Option::kVolume, "VOLUME"},
 };
 
 struct ModeName {
@@ -120,6 +134,15 @@ std::optional<Mode> ModeNamed(std::string_view text) {
   return std::nullopt;
 }
 
+std::string SoundStylesText() {
+  return std::string(SoundStyleName(SoundStyle::kOff)) + ", " + SoundStyleName(SoundStyle::kBells) + ", " +
+         SoundStyleName(SoundStyle::kTone) + " or " + SoundStyleName(SoundStyle::kOwn);
+}
+
+std::string VolumeRangeText() {
+  return WholeText(SoundChoice::kSilent) + " to " + WholeText(SoundChoice::kLoudest);
+}
+
 Parsed Failure(std::string error) { return {std::nullopt, std::move(error)}; }
 
 // Takes one option's value into the request; answers what was wrong, or
@@ -153,6 +176,15 @@ std::optional<std::string> Take(const OptionName& option, std::string_view value
           WholeNumber(value, CChangeAppearanceRules::kSmallestScale, CChangeAppearanceRules::kLargestScale);
       if (!request.scalePercent)
         return "--scale takes a whole percent from " + ScaleRangeText() + ", not " + Quoted(value);
+      return std::nullopt;
+    case Option::kSound:
+      request.soundStyle = SoundStyleNamed(value);
+      if (!request.soundStyle) return "--sound takes " + SoundStylesText() + ", not " + Quoted(value);
+      return std::nullopt;
+    case Option::kVolume:
+      request.soundVolume = WholeNumber(value, SoundChoice::kSilent, SoundChoice::kLoudest);
+      if (!request.soundVolume)
+        return "--volume takes a whole number from " + VolumeRangeText() + ", not " + Quoted(value);
       return std::nullopt;
     case Option::kOptions:
       request.openOptions = true;
@@ -230,6 +262,12 @@ std::string UsageText() {
          "\n"
          "  --scale PERCENT    width and height of the current pacer, " +
          ScaleRangeText() +
+         "\n"
+         "  --sound STYLE      breath sounds, " +
+         SoundStylesText() +
+         "\n"
+         "  --volume VOLUME    their volume, " +
+         VolumeRangeText() +
          "\n"
          "  --options          open the Options panel\n"
          "  --about            open the About box\n"
