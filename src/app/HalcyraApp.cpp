@@ -33,6 +33,8 @@ bool CHalcyraApp::InitInstance() {
   LoadSettings();
   ShowColorSetting(false);
   AddTrayIcon();
+  pacer.Window().SetListener(this);
+  LoadPreferences();
   FindStartupPacer();
   GreetAtStartup();
   RunStartupRequest();

@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 
+#include "AnimWndListener.h"
 #include "Appearance.h"
+#include "BreathSound.h"
 #include "CommandLine.h"
 #include "CommandLineReceiver.h"
 #include "CommandLineRecord.h"
 #include "DesktopSight.h"
 #include "OleSession.h"
 #include "PacerController.h"
+#include "Preferences.h"
 #include "SettingsFormat.h"
 #include "WinApp.h"
 
@@ -19,10 +22,11 @@ class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
+class CPreferencesDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. Every command ends in one of its operations.
-class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
+class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener, public CAnimWndListener {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
@@ -100,6 +104,22 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   // on a display below 32 bits per pixel, and closing it ends the program.
   void ShowColorSetting(bool openedFromMenu);
 
+  // Preferences (HalcyraAppPreferences.cpp): the breath sounds, the start at
+  // log-on and the pacer's hiding from capture.
+  // Start-up's reading of the store, and the pacer's sound and capture set
+  // from it.
+  void LoadPreferences();
+  void SavePreferences() const;
+  // Hands the sound its choice and tells the pacer window whether to hide
+  // from capture.
+  void ApplyPreferences();
+  void ShowPreferences();
+  // Command 1061: the open Preferences dialog's sound, once each way.
+  void TestSound();
+  // What OK in Preferences makes lasting: the store, the Run entry, and the
+  // sound and capture applied.
+  void AcceptPreferences(const Preferences& accepted);
+
   // Commands and shell actions.
   void SendToFriend();
   void GoToWebsite();
@@ -122,6 +142,7 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
   CSpecialModesDlg* openModesDlg = nullptr;
   CYourSpecialModeDlg* openYsmDlg = nullptr;
+  CPreferencesDlg* openPreferencesDlg = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -146,14 +167,21 @@ class CHalcyraApp : public fw::CWinApp, public CDesktopSightListener {
   int pauseIn = 0;  // milliseconds
   int pauseEx = 0;
 
+  // The sound, the start at log-on and the capture, as last accepted.
+  Preferences preferences;
+
   // The pacer window, the loaded pacer and what they were last handed.
   CPacerController pacer;
+  // The pacer's breath cues, driven by its phase changes.
+  CBreathSound sound;
 
  private:
   // While nobody can see the desktop the pacer's ticks wait; they go on from
   // the frame shown once it is seen again. Nothing is stored.
   void OnDesktopUnseen() override;
   void OnDesktopSeen() override;
+  // The pacer window's phase changes, which the sound follows.
+  void OnPhaseChanged(PhaseState entered) override;
 
   // Start-up steps, in the order InitInstance runs them.
   static bool AnotherCopyIsRunning();

@@ -113,6 +113,13 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     AcceptAppearance(command_line::AppearanceAfterOk({opacity, scaleX, scaleY, maintainAspect}, request));
     ApplyAppearance(opacity, scaleX, scaleY);
   }
+  if (request.ChangesSound()) {
+    // As Preferences' OK with the request's values chosen.
+    Preferences accepted = preferences;
+    accepted.sound.style = request.soundStyle.value_or(accepted.sound.style);
+    accepted.sound.volume = request.soundVolume.value_or(accepted.sound.volume);
+    AcceptPreferences(accepted);
+  }
   if (request.exitProgram && MainWnd() != nullptr) {
     // Posted, as the colour warning posts it: the answer goes back first.
     PostMessageA(MainWnd()->GetSafeHwnd(), WM_COMMAND, command::kExitProgram, 0);

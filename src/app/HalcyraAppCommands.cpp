@@ -70,6 +70,12 @@ bool CHalcyraApp::OnCommand(UINT id) {
     case command::kRemoveTrayIcon:
       RemoveTrayIcon();
       return true;
+    case command::kPreferences:
+      ShowPreferences();
+      return true;
+    case command::kTestSound:
+      TestSound();
+      return true;
     default:
       return false;
   }

@@ -78,13 +78,24 @@ void CHalcyraApp::StartPacer() {
     if (!pacer.StartEngine()) return;
   }
   static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), posX, posY));
+  // A pacer window made only now is hidden from capture as chosen.
+  ApplyPreferences();
 }
 
-void CHalcyraApp::StopPacer() { pacer.StopAndShutDownEngine(); }
+void CHalcyraApp::StopPacer() {
+  sound.OnPacerStopped();
+  pacer.StopAndShutDownEngine();
+}
 
-void CHalcyraApp::OnDesktopUnseen() { pacer.Window().Pause(); }
+void CHalcyraApp::OnDesktopUnseen() {
+  pacer.Window().Pause();
+  sound.OnPacerUnseen();
+}
 
-void CHalcyraApp::OnDesktopSeen() { pacer.Window().Resume(); }
+void CHalcyraApp::OnDesktopSeen() {
+  sound.OnPacerSeen();
+  pacer.Window().Resume();
+}
 
 void CHalcyraApp::RestartPacer() { pacer.Restart(); }
 
@@ -98,6 +109,8 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   SaveLastPacerRun();
   // Without a pacer playing, the choice waits for the next start.
   if (!pacer.Playing()) return;
+  // The new pacer starts a breath of its own.
+  sound.OnPacerStopped();
   pacer.PlayInstead(pacerPath, CurrentPacerState(), posX, posY);
 }
 

@@ -29,6 +29,8 @@
 #define CMD_REMOVE_TRAY_ICON 32795
 #define CMD_GREETING 32775
 #define CMD_COLOR_SETTING 32812
+#define CMD_PREFERENCES 32832
+#define CMD_TEST_SOUND 1061
 
 #ifndef RC_INVOKED
 namespace command {
@@ -61,5 +63,8 @@ inline constexpr unsigned kAddTrayIcon = CMD_ADD_TRAY_ICON;
 inline constexpr unsigned kRemoveTrayIcon = CMD_REMOVE_TRAY_ICON;
 inline constexpr unsigned kGreeting = CMD_GREETING;
 inline constexpr unsigned kColorSetting = CMD_COLOR_SETTING;
+// Opens Preferences; its Test button plays the sound being tried.
+inline constexpr unsigned kPreferences = CMD_PREFERENCES;
+inline constexpr unsigned kTestSound = CMD_TEST_SOUND;
 }  // namespace command
 #endif

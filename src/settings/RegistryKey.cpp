@@ -57,6 +57,14 @@ bool CRegistryKey::WriteText(const char* name, const std::string& text) const {
                         static_cast<DWORD>(text.size())) == ERROR_SUCCESS;
 }
 
+bool CRegistryKey::HasValue(const char* name) const {
+  return key_ != nullptr && RegQueryValueExA(key_, name, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+bool CRegistryKey::DeleteValue(const char* name) const {
+  return key_ != nullptr && RegDeleteValueA(key_, name) == ERROR_SUCCESS;
+}
+
 bool CRegistryKey::CopyTreeFrom(const CRegistryKey& source) const {
   if (key_ == nullptr || source.key_ == nullptr) return false;
   return RegCopyTreeA(source.key_, nullptr, key_) == ERROR_SUCCESS;

@@ -32,6 +32,9 @@ class CRegistryKey {
   [[nodiscard]] std::optional<std::string> ReadText(const char* name) const;
   // Stores `text` as REG_SZ without a terminating zero.
   bool WriteText(const char* name, const std::string& text) const;
+  // Whether the key holds a value of that name, of any type and length.
+  [[nodiscard]] bool HasValue(const char* name) const;
+  bool DeleteValue(const char* name) const;
   // Copies every value and subkey of `source` into this key.
   bool CopyTreeFrom(const CRegistryKey& source) const;
 

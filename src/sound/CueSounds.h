@@ -8,13 +8,13 @@
 #include "SoundFormat.h"
 
 // The pitches of the cues. The inhale is always the higher: a bell a fifth
-// above the exhale's, a tone that rises through the upper range against one
-// that falls through the lower.
+// above the exhale's, and a tone that rises through the range above middle
+// G while the exhale's falls through the range below it.
 inline constexpr double kInhaleBellHz = 660.0;
 inline constexpr double kExhaleBellHz = 440.0;
-inline constexpr double kInhaleToneFromHz = 330.0;
-inline constexpr double kInhaleToneToHz = 494.0;
-inline constexpr double kExhaleToneFromHz = 392.0;
+inline constexpr double kInhaleToneFromHz = 392.0;
+inline constexpr double kInhaleToneToHz = 523.0;
+inline constexpr double kExhaleToneFromHz = 349.0;
 inline constexpr double kExhaleToneToHz = 262.0;
 
 // The sound of each cue in the chosen style. An own sound that could not be

@@ -75,7 +75,8 @@ inline float Peak(const std::vector<float>& samples, std::size_t begin, std::siz
 
 // Where sounds begin: the first sample of each stretch whose envelope (the
 // peak over windows of `window` samples) rises above `threshold` after at
-// least `quietWindows` windows below a tenth of it.
+// least `quietWindows` windows below a tenth of it. A window between the two
+// (a fade rising, a tail decaying) neither starts a sound nor counts as quiet.
 inline std::vector<std::size_t> Onsets(const std::vector<float>& samples, std::size_t window, float threshold,
                                        std::size_t quietWindows) {
   std::vector<std::size_t> onsets;
@@ -89,8 +90,6 @@ inline std::vector<std::size_t> Onsets(const std::vector<float>& samples, std::s
       quiet = 0;
     } else if (peak < threshold / 10.0f) {
       ++quiet;
-    } else if (peak < threshold) {
-      quiet = 0;
     }
   }
   return onsets;

@@ -100,6 +100,8 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
       "Halcyra > Change appearance = 32778",
       "Halcyra > Special modes = 32806",
       "Halcyra > -",
+      "Halcyra > Preferences... = 32832",
+      "Halcyra > -",
       "Halcyra > How to breathe = 32780",
       "Halcyra > About Halcyra = 57664",
       "Halcyra > Go to website = 32781",
