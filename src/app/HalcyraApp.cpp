@@ -42,6 +42,8 @@ bool CHalcyraApp::InitInstance() {
 }
 
 int CHalcyraApp::ExitInstance() {
+  // A cue that sounds ends with the program, its device closed here.
+  sound.OnPacerStopped();
   pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();

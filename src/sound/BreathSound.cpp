@@ -27,6 +27,9 @@ void CBreathSound::Choose(const SoundChoice& choice) {
   sounds_.SetStyle(choice.style);
   TakeOwnSounds(choice, sounds_);
   schedule_.SetSpan(sounds_.Span());
+  // Opened here, where it may take a while, so that the first cue is not
+  // late; an open device costs a little processor time even while silent,
+  // so it is closed whenever no cue can play.
   if (NeedsDevice())
     static_cast<void>(output_.Open());
   else
@@ -38,9 +41,15 @@ void CBreathSound::OnPhaseEntered(PhaseState entered, const CBreathTiming& timin
   Perform(schedule_.OnPhaseEntered(entered, timing.InhaleMs(), timing.ExhaleMs()));
 }
 
-void CBreathSound::OnPacerStopped() { Perform(schedule_.OnStopped()); }
+void CBreathSound::OnPacerStopped() {
+  Perform(schedule_.OnStopped());
+  output_.Close();
+}
 
-void CBreathSound::OnPacerUnseen() { Perform(schedule_.OnUnseen()); }
+void CBreathSound::OnPacerUnseen() {
+  Perform(schedule_.OnUnseen());
+  output_.Close();
+}
 
 void CBreathSound::OnPacerSeen() { schedule_.OnSeen(); }
 
@@ -52,7 +61,7 @@ void CBreathSound::Perform(const CueAction& action) {
       output_.Stop();
       return;
     case CueAction::What::kPlay:
-      if (!NeedsDevice() || !output_.IsOpen()) return;
+      if (!NeedsDevice()) return;
       output_.Play(ToPcm16(sounds_.SoundFor(action.kind, action.phaseMs), choice_.volume));
       return;
   }
@@ -76,9 +85,4 @@ void CBreathSound::EndTest() {
   if (!NeedsDevice()) output_.Close();
 }
 
-bool CBreathSound::DeviceAvailable() {
-  if (output_.IsOpen()) return true;
-  const bool opens = output_.Open();
-  output_.Close();
-  return opens;
-}
+bool CBreathSound::DeviceAvailable() { return CWaveOutput::DeviceExists(); }

@@ -9,13 +9,13 @@
 
 // The pacer's sound as the application drives it: told of the pacer's phase
 // changes and of when it stops or goes out of sight, it plays the chosen cues.
-// The audio device is open only while a style other than Off is chosen (or
-// while a test sounds); without a device nothing sounds and nothing else
-// changes.
+// The audio device is open while a style other than Off is chosen and the
+// pacer can be heard (and while a test sounds); it is never opened while the
+// style is Off. Without a device nothing sounds and nothing else changes.
 class CBreathSound {
  public:
-  // Takes the choice: reads the own sounds, opens or closes the device. A
-  // cue that sounds goes on in the old style until the next phase change.
+  // Takes the choice and reads the own sounds. A cue that sounds goes on in
+  // the old style until the next phase change.
   void Choose(const SoundChoice& choice);
   [[nodiscard]] const SoundChoice& Choice() const { return choice_; }
 
@@ -27,11 +27,10 @@ class CBreathSound {
   // One inhale and then one exhale cue of choice, at its volume, whatever the
   // pacer does; false when no device plays it.
   bool Test(const SoundChoice& choice);
-  // A test that sounds stops; the device closes again unless the style
-  // chosen needs it.
+  // A test that sounds stops.
   void EndTest();
-  // Whether a device plays: the one open, or one that opens now.
-  [[nodiscard]] bool DeviceAvailable();
+  // Whether the system has a device to play on; none is opened to ask.
+  [[nodiscard]] static bool DeviceAvailable();
 
  private:
   void Perform(const CueAction& action);

@@ -2,6 +2,8 @@
 
 #include "SoundFormat.h"
 
+bool CWaveOutput::DeviceExists() { return waveOutGetNumDevs() > 0; }
+
 bool CWaveOutput::Open() {
   if (device_ != nullptr) return true;
   WAVEFORMATEX format = {};
@@ -27,9 +29,8 @@ void CWaveOutput::Close() {
 }
 
 void CWaveOutput::Play(std::vector<int16_t> pcm) {
-  if (device_ == nullptr) return;
   Stop();
-  if (pcm.empty()) return;
+  if (pcm.empty() || !Open()) return;
   playing_ = std::move(pcm);
   header_ = {};
   header_.lpData = reinterpret_cast<LPSTR>(playing_.data());
@@ -37,18 +38,13 @@ void CWaveOutput::Play(std::vector<int16_t> pcm) {
   if (waveOutPrepareHeader(device_, &header_, sizeof header_) != MMSYSERR_NOERROR) return;
   headerPrepared_ = true;
   // A device that fails now plays nothing; the next cue tries again.
-  if (waveOutWrite(device_, &header_, sizeof header_) != MMSYSERR_NOERROR) ReleaseHeader();
+  if (waveOutWrite(device_, &header_, sizeof header_) != MMSYSERR_NOERROR) Stop();
 }
 
 void CWaveOutput::Stop() {
   if (device_ == nullptr) return;
   // The reset marks every buffer done, so it can be released at once.
   waveOutReset(device_);
-  ReleaseHeader();
-}
-
-void CWaveOutput::ReleaseHeader() {
-  if (!headerPrepared_) return;
-  waveOutUnprepareHeader(device_, &header_, sizeof header_);
+  if (headerPrepared_) waveOutUnprepareHeader(device_, &header_, sizeof header_);
   headerPrepared_ = false;
 }

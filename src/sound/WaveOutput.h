@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-// The system's waveform audio, opened for mono 16-bit samples at kSampleRate
-// and playing one sound at a time. Owns the device and gives it back when it
+// The system's waveform audio, for mono 16-bit samples at kSampleRate, one
+// sound at a time. Owns the device while it is open and closes it when it
 // goes. Every failure is quiet: a device that cannot be opened or that fails
 // later plays nothing.
 class CWaveOutput {
@@ -19,19 +19,20 @@ class CWaveOutput {
   CWaveOutput& operator=(const CWaveOutput&) = delete;
 
   // Opens the default device unless it is open; false when there is none
-  // that takes the format.
+  // that takes the format. The first opening in a process loads the
+  // system's audio driver, which takes a while; later ones are quick.
   [[nodiscard]] bool Open();
   void Close();
-  [[nodiscard]] bool IsOpen() const { return device_ != nullptr; }
+  // Whether the system has an output device, asked without opening one.
+  [[nodiscard]] static bool DeviceExists();
 
-  // What plays stops at once, and pcm plays instead. Nothing while closed.
+  // What plays stops at once, and pcm plays instead, the device opened for
+  // it when it is closed.
   void Play(std::vector<int16_t> pcm);
-  // What plays stops at once.
+  // What plays stops at once; the device stays open.
   void Stop();
 
  private:
-  void ReleaseHeader();
-
   HWAVEOUT device_ = nullptr;
   // The one sound handed to the device, kept until it has let go of it.
   std::vector<int16_t> playing_;
