@@ -9,8 +9,10 @@
 
 // The system's waveform audio, for mono 16-bit samples at kSampleRate, one
 // sound at a time. Owns the device while it is open and closes it when it
-// goes. Every failure is quiet: a device that cannot be opened or that fails
-// later plays nothing.
+// goes. The audio library is not one of the system's known libraries, so it
+// is loaded from the system folder only, the first time a device is asked
+// for; without it there is no device. Every failure is quiet: a device that
+// cannot be opened or that fails later plays nothing.
 class CWaveOutput {
  public:
   CWaveOutput() = default;

@@ -6,6 +6,7 @@
 #include "OwnSoundFile.h"
 #include "PreferencesIds.h"
 #include "ProgramIcon.h"
+#include "SystemLibrary.h"
 
 namespace {
 
@@ -110,6 +111,11 @@ void CPreferencesDlg::OnHScroll(UINT, HWND control) {
 }
 
 void CPreferencesDlg::Browse(OwnSound sound) {
+  // The common dialogs' library is loaded from the system folder only, so
+  // that a file of its name beside a portable copy cannot stand in for it.
+  const fw::CSystemLibrary library(L"comdlg32.dll");
+  const auto getOpenFileName = library.Find<decltype(&GetOpenFileNameA)>("GetOpenFileNameA");
+  if (getOpenFileName == nullptr) return;
   char path[MAX_PATH] = {};
   OPENFILENAMEA choice = {};
   choice.lStructSize = sizeof choice;
@@ -118,7 +124,7 @@ void CPreferencesDlg::Browse(OwnSound sound) {
   choice.lpstrFile = path;
   choice.nMaxFile = sizeof path;
   choice.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-  if (!GetOpenFileNameA(&choice)) return;
+  if (!getOpenFileName(&choice)) return;
   rules_.OnFileChosen(sound, path, ReadOwnSoundFile(path).has_value());
 }
 
