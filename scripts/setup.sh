@@ -10,6 +10,7 @@ packages=(
   googletest libbenchmark-dev libstb-dev
   clang-14 libclang-rt-14-dev
   imagemagick
+  pulseaudio pulseaudio-utils
   nsis zip unzip
 )
 

@@ -162,3 +162,36 @@ halcyra_cleanup() {
     halcyra_started_xvfb_pid=""
   fi
 }
+
+halcyra_pulse_pid=""
+
+# Starts a private PulseAudio whose only output is a null sink, with runtime
+# as its XDG_RUNTIME_DIR: a program run with that XDG_RUNTIME_DIR plays into
+# it (Wine's sound driver included), and `parec -d null.monitor` records what
+# it played. Sets halcyra_pulse_pid; halcyra_stop_pulse ends it by that pid.
+halcyra_start_pulse() {
+  local runtime="$1" waited
+  mkdir -p "$runtime" && chmod 700 "$runtime" || return 1
+  XDG_RUNTIME_DIR="$runtime" timeout 30 pulseaudio -D -n --exit-idle-time=-1 --load=module-null-sink \
+    --load=module-native-protocol-unix >/dev/null 2>&1 || { echo "pulseaudio did not start" >&2; return 1; }
+  for waited in $(seq 1 100); do
+    if [ -s "$runtime/pulse/pid" ] && [ -S "$runtime/pulse/native" ]; then
+      halcyra_pulse_pid="$(cat "$runtime/pulse/pid")"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "pulseaudio wrote no pid in $runtime" >&2
+  return 1
+}
+
+halcyra_stop_pulse() {
+  [ -n "$halcyra_pulse_pid" ] || return 0
+  kill "$halcyra_pulse_pid" 2>/dev/null || true
+  local waited
+  for waited in $(seq 1 50); do
+    kill -0 "$halcyra_pulse_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  halcyra_pulse_pid=""
+}

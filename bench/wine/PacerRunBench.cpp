@@ -1,9 +1,10 @@
 // Plays a pacer in the pacer window as a first run does (7.5 breaths a
 // minute, half in, no holds, half opacity) for a while, then reports its ticks
 // per second, the process's share of one core, its working set and its CPU
-// per tick:
+// per tick. With a sound style, the breath cues play at the default volume
+// as the program plays them, driven by the window's phase changes:
 //
-//   pacer_run_bench.exe PACER.aad SCALE SECONDS
+//   pacer_run_bench.exe PACER.aad SCALE SECONDS [off|bells|tone]
 
 #include <windows.h>
 // psapi.h needs the types of windows.h first.
@@ -14,6 +15,7 @@
 
 #include "AnimWnd.h"
 #include "BenchClock.h"
+#include "BreathSound.h"
 #include "EngineResult.h"
 #include "TestWindows.h"
 
@@ -31,11 +33,22 @@ class CountingAnimWnd : public CAnimWnd {
   }
 };
 
+// The window's phase changes handed to the sound, as the application does.
+class SoundListener : public CAnimWndListener {
+ public:
+  SoundListener(CBreathSound& sound, const CAnimWnd& window) : sound_(sound), window_(window) {}
+  void OnPhaseChanged(PhaseState entered) override { sound_.OnPhaseEntered(entered, window_.Timing()); }
+
+ private:
+  CBreathSound& sound_;
+  const CAnimWnd& window_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::printf("usage: pacer_run_bench.exe PACER.aad SCALE SECONDS\n");
+    std::printf("usage: pacer_run_bench.exe PACER.aad SCALE SECONDS [off|bells|tone]\n");
     return 2;
   }
   const auto scale = static_cast<float>(std::atof(argv[2]));
@@ -51,6 +64,12 @@ int main(int argc, char** argv) {
   window.SetPauses(0, 0);
   window.SetOpacity(128);
   window.SetScale(scale, scale);
+  CBreathSound sound;
+  SoundChoice choice;
+  choice.style = SoundStyleNamed(argc > 4 ? argv[4] : "off").value_or(SoundStyle::kOff);
+  sound.Choose(choice);
+  SoundListener listener(sound, window);
+  window.SetListener(&listener);
   window.Play(&pacer);
 
   // The first seconds, while the process settles, are left out.
@@ -66,11 +85,14 @@ int main(int argc, char** argv) {
   memory.cb = sizeof memory;
   GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
   window.Stop();
+  window.SetListener(nullptr);
   const uint64_t ticks = window.ticks - ticksBefore;
-  std::printf("ticks/s %.2f cpu %.2f %% working-set-kb %llu cpu-ms-per-tick %.3f\n",
+  std::printf("ticks/s %.2f cpu %.2f %% working-set-kb %llu cpu-ms-per-tick %.3f sound %s%s\n",
               static_cast<double>(ticks) * 1000.0 / elapsedMs,
               static_cast<double>(cpu) / 1e4 / elapsedMs * 100.0,
               static_cast<unsigned long long>(memory.WorkingSetSize / 1024),
-              ticks > 0 ? static_cast<double>(cpu) / 1e4 / static_cast<double>(ticks) : 0.0);
+              ticks > 0 ? static_cast<double>(cpu) / 1e4 / static_cast<double>(ticks) : 0.0,
+              SoundStyleName(choice.style),
+              choice.style != SoundStyle::kOff && !sound.DeviceAvailable() ? " (no device)" : "");
   return 0;
 }

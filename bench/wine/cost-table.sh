@@ -7,8 +7,10 @@
 # the same pacer's pictures at the same size and rate, without the program's
 # logic; then start-up to the first frame on screen of Halcyra.exe against
 # the least program that shows one layered window, in the same Wine session.
+# With a SOUND style (bells or tone) the pacer's breath cues play too, into a
+# private PulseAudio with a null sink that this script starts and ends.
 # Prints Markdown tables:
-#   cost-table.sh WIN_BUILD_DIR [SECONDS]
+#   cost-table.sh WIN_BUILD_DIR [SECONDS [SOUND]]
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$here/../.."
@@ -16,9 +18,10 @@ root="$here/../.."
 # for at each window a program hides.
 export HALCYRA_NO_WINDOW_MANAGER="${HALCYRA_NO_WINDOW_MANAGER:-1}"
 source "$root/scripts/wine-env.sh"
-[ $# -ge 1 ] || { echo "usage: cost-table.sh WIN_BUILD_DIR [SECONDS]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: cost-table.sh WIN_BUILD_DIR [SECONDS [SOUND]]" >&2; exit 2; }
 bench="$1/bench/wine"
 seconds="${2:-60}"
+sound="${3:-off}"
 dist="$root/build/dist"
 pacers=("long blue bar" "teal circle" "rising wave" "lilac flower" "amber rings")
 # The Wine server of this prefix (other sessions on the machine have their
@@ -41,12 +44,21 @@ started_session=""
 install=""
 finish() {
   [ -n "$install" ] && rm -rf "$install"
+  halcyra_stop_pulse
+  [ -n "${pulse_runtime:-}" ] && rm -rf "$pulse_runtime"
   if [ -n "$started_session" ] || [ -n "$halcyra_started_xvfb_pid" ]; then halcyra_cleanup; fi
 }
 trap finish EXIT
 if ! prefix_wineserver >/dev/null; then
   halcyra_start_wine_session
   started_session=1
+fi
+
+if [ "$sound" != off ]; then
+  pulse_runtime="$(mktemp -d)"
+  export XDG_RUNTIME_DIR="$pulse_runtime"
+  unset PULSE_SERVER
+  halcyra_start_pulse "$pulse_runtime" || exit 1
 fi
 
 clock_ticks="$(getconf CLK_TCK)"
@@ -62,7 +74,7 @@ for pacer in "${pacers[@]}"; do
   for scale in 1.0 5.0; do
     out="$(mktemp)"
     "$root/scripts/wine-run.sh" --timeout $((seconds + 60)) "$bench/pacer_run_bench.exe" \
-      "$("$halcyra_wine" winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" >"$out" 2>&1 &
+      "$("$halcyra_wine" winepath -w "$dist/Pacers/$pacer.aad")" "$scale" "$seconds" "$sound" >"$out" 2>&1 &
     runner=$!
     # The same window as the program's own: from 3 s after its start.
     sleep 3.5

@@ -37,6 +37,7 @@ bool CHalcyraApp::InitInstance() {
   if (!CreateMainFrame()) return false;
   LoadSettings();
   ShowColorSetting(false);
+  LoadPreferences();
   ShowTrayIconAndStartPacer();
   // Behind what start-up queued so far: an Exit posted by the colour warning
   // closes the frame first, and the request goes with it; a frame already
@@ -50,6 +51,8 @@ bool CHalcyraApp::InitInstance() {
 int CHalcyraApp::ExitInstance() {
   // The minutes of a session cut short by the end of the program count too.
   EndSession();
+  // A cue that sounds ends with the program, its device closed here.
+  sound.OnPacerStopped();
   pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();

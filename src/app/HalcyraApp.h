@@ -7,6 +7,7 @@
 #include "AnimWndListener.h"
 #include "Appearance.h"
 #include "BlockingDialogs.h"
+#include "BreathSound.h"
 #include "BreathingSessionRules.h"
 #include "CivilDate.h"
 #include "CommandLine.h"
@@ -16,6 +17,7 @@
 #include "InstanceLock.h"
 #include "OleSession.h"
 #include "PacerController.h"
+#include "Preferences.h"
 #include "SavedPatterns.h"
 #include "SessionClock.h"
 #include "SettingsFormat.h"
@@ -28,6 +30,7 @@ class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
 class COptionsDlg;
+class CPreferencesDlg;
 class CSavePatternDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
@@ -132,6 +135,22 @@ class CHalcyraApp : public fw::CWinApp,
   // on a display below 32 bits per pixel, and closing it ends the program.
   void ShowColorSetting(bool openedFromMenu);
 
+  // Preferences (HalcyraAppPreferences.cpp): the breath sounds, the start at
+  // log-on and the pacer's hiding from capture.
+  // Start-up's reading of the store, and the pacer's sound and capture set
+  // from it.
+  void LoadPreferences();
+  void SavePreferences() const;
+  // Hands the sound its choice and tells the pacer window whether to hide
+  // from capture.
+  void ApplyPreferences();
+  void ShowPreferences();
+  // Command 1061: the open Preferences dialog's sound, once each way.
+  void TestSound();
+  // What OK in Preferences makes lasting: the store, the Run entry, and the
+  // sound and capture applied.
+  void AcceptPreferences(const Preferences& accepted);
+
   // Commands and shell actions.
   void SendToFriend();
   void GoToWebsite();
@@ -188,6 +207,7 @@ class CHalcyraApp : public fw::CWinApp,
   // forward instead of opening another.
   COptionsDlg* openOptionsPanel = nullptr;
   CSavePatternDlg* openSavePatternDlg = nullptr;
+  CPreferencesDlg* openPreferencesDlg = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -218,8 +238,13 @@ class CHalcyraApp : public fw::CWinApp,
   int pauseIn = 0;  // milliseconds
   int pauseEx = 0;
 
+  // The sound, the start at log-on and the capture, as last accepted.
+  Preferences preferences;
+
   // The pacer window, the loaded pacer and what they were last handed.
   CPacerController pacer;
+  // The pacer's breath cues, driven by its phase changes.
+  CBreathSound sound;
 
  private:
   // While nobody can see the desktop the pacer's ticks wait; they go on from
@@ -231,8 +256,14 @@ class CHalcyraApp : public fw::CWinApp,
   void OnDragEnded(const pacer_placement::PacerPlace& place) override;
   // The hot key ended the program: its icon goes with it.
   void OnDestroyed() override;
-  // A session due ends as its breath ends, when the next inhale begins.
+  // The pacer window's phase changes, which a session due and the sound
+  // follow.
   void OnPhaseChanged(PhaseState entered) override;
+  // A session due ends as its breath ends, when the next inhale begins.
+  void EndSessionDueAt(PhaseState entered);
+  // Whether the pacer plays where it can be seen decides what the session's
+  // clock counts and whether a cue may sound.
+  void FollowPacerInSight();
 
   struct RunningSession {
     CSessionClock clock;

@@ -150,6 +150,13 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     AcceptAppearance(command_line::AppearanceAfterOk({opacity, scaleX, scaleY, maintainAspect}, request));
     ApplyAppearance(opacity, scaleX, scaleY);
   }
+  if (request.ChangesSound()) {
+    // As Preferences' OK with the request's values chosen.
+    Preferences accepted = preferences;
+    accepted.sound.style = request.soundStyle.value_or(accepted.sound.style);
+    accepted.sound.volume = request.soundVolume.value_or(accepted.sound.volume);
+    AcceptPreferences(accepted);
+  }
   RunEverydayRequest(request);
   if (MainWnd() == nullptr) return Answer::kApplied;
   const HWND frame = MainWnd()->GetSafeHwnd();

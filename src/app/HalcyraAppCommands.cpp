@@ -80,6 +80,12 @@ bool CHalcyraApp::OnCommand(UINT id) {
     case command::kBreathingSession:
       BreathingSession();
       return true;
+    case command::kPreferences:
+      ShowPreferences();
+      return true;
+    case command::kTestSound:
+      TestSound();
+      return true;
     default:
       return false;
   }

@@ -90,22 +90,40 @@ void CHalcyraApp::StartPacer() {
     if (!pacer.StartEngine()) return;
   }
   static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPosition()));
-  FollowSessionClock();
+  // A pacer window made only now is hidden from capture as chosen.
+  ApplyPreferences();
+  FollowPacerInSight();
 }
 
 void CHalcyraApp::StopPacer() {
+  sound.OnPacerStopped();
   pacer.StopAndShutDownEngine();
-  FollowSessionClock();
+  FollowPacerInSight();
 }
 
 void CHalcyraApp::OnDesktopUnseen() {
   pacer.Window().Pause();
-  FollowSessionClock();
+  FollowPacerInSight();
 }
 
 void CHalcyraApp::OnDesktopSeen() {
   pacer.Window().Resume();
+  FollowPacerInSight();
+}
+
+void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
+  // The session first: one that ends here pauses the pacer, and no cue then
+  // sounds for the breath it does not take.
+  EndSessionDueAt(entered);
+  sound.OnPhaseEntered(entered, pacer.Window().Timing());
+}
+
+void CHalcyraApp::FollowPacerInSight() {
   FollowSessionClock();
+  if (PacerPlaysInSight())
+    sound.OnPacerSeen();
+  else
+    sound.OnPacerUnseen();
 }
 
 void CHalcyraApp::OnDragEnded(const pacer_placement::PacerPlace& place) {
@@ -129,6 +147,8 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   SaveLastPacerRun();
   // Without a pacer playing, the choice waits for the next start.
   if (!pacer.Playing()) return;
+  // The new pacer starts a breath of its own.
+  sound.OnPacerStopped();
   pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPosition());
 }
 

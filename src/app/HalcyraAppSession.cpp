@@ -34,13 +34,13 @@ void SetItemText(HMENU popup, UINT command, const std::string& text) {
 void CHalcyraApp::PausePacer() {
   pacer.Window().PauseByUser();
   if (mainFrame_ != nullptr) mainFrame_->ShowPausedInTrayTip(true);
-  FollowSessionClock();
+  FollowPacerInSight();
 }
 
 void CHalcyraApp::ResumePacer() {
   pacer.Window().ResumeByUser();
   if (mainFrame_ != nullptr) mainFrame_->ShowPausedInTrayTip(false);
-  FollowSessionClock();
+  FollowPacerInSight();
 }
 
 void CHalcyraApp::TogglePause() {
@@ -61,6 +61,9 @@ void CHalcyraApp::BreathingSession() {
   // A log that cannot be read shows no days; it is left as it is.
   dialog.SetPractice(practice_log::Summarise(practice_log::Read(log.value_or(std::string())), today), today);
   dialog.SetLogNotWritten(practiceLogNotWritten_);
+  // Start resumes the pacer: a pause or a session asked for meanwhile would
+  // not stand.
+  const command_line::CBlockingDialog blocking(blockingDialogs_);
   if (dialog.DoModal() == IDOK) StartSession(dialog.GetMinutes(), dialog.GetEnd());
 }
 
@@ -86,7 +89,7 @@ void CHalcyraApp::FinishSession(bool completed) {
   if (mainFrame_ != nullptr) mainFrame_->ShowTrayBalloon(SessionDoneText(ended.minutes));
 }
 
-void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
+void CHalcyraApp::EndSessionDueAt(PhaseState entered) {
   // The hold after the exhale is over: the breath under way has ended.
   if (entered == PhaseState::kInhale && session_ && session_->clock.IsDue(sessionTime_()))
     FinishSession(true);

@@ -32,6 +32,8 @@ enum class Option {
   kToggle,
   kSession,
   kEndSession,
+  kSound,
+  kVolume,
 };
 
 struct ModeName {
@@ -119,6 +121,15 @@ std::string SessionRangeText() {
   return WholeText(CBreathingSessionRules::kShortest) + " to " + WholeText(CBreathingSessionRules::kLongest);
 }
 
+std::string SoundStylesText() {
+  return std::string(SoundStyleName(SoundStyle::kOff)) + ", " + SoundStyleName(SoundStyle::kBells) + ", " +
+         SoundStyleName(SoundStyle::kTone) + " or " + SoundStyleName(SoundStyle::kOwn);
+}
+
+std::string VolumeRangeText() {
+  return WholeText(SoundChoice::kSilent) + " to " + WholeText(SoundChoice::kLoudest);
+}
+
 // One option as the user types it: its name, what its value stands for (none
 // for a switch), and what the usage text says of it. A new option is one row
 // here and one case in Take.
@@ -141,6 +152,8 @@ constexpr OptionSpec kOptionSpecs[] = {
      [] { return "opacity of the current pacer, " + OpacityRangeText(); }},
     {Option::kScale, "--scale", "PERCENT",
      [] { return "width and height of the current pacer, " + ScaleRangeText(); }},
+    {Option::kSound, "--sound", "STYLE", [] { return "breath sounds, " + SoundStylesText(); }},
+    {Option::kVolume, "--volume", "VOLUME", [] { return "their volume, " + VolumeRangeText(); }},
     {Option::kOptions, "--options", nullptr, [] { return std::string("open the Options panel"); }},
     {Option::kAbout, "--about", nullptr, [] { return std::string("open the About box"); }},
     {Option::kExit, "--exit", nullptr, [] { return std::string("end Halcyra"); }},
@@ -263,6 +276,15 @@ std::optional<std::string> Take(const OptionSpec& option, std::string_view value
           WholeNumber(value, CChangeAppearanceRules::kSmallestScale, CChangeAppearanceRules::kLargestScale);
       if (!request.scalePercent)
         return "--scale takes a whole percent from " + ScaleRangeText() + ", not " + Quoted(value);
+      return std::nullopt;
+    case Option::kSound:
+      request.soundStyle = SoundStyleNamed(value);
+      if (!request.soundStyle) return "--sound takes " + SoundStylesText() + ", not " + Quoted(value);
+      return std::nullopt;
+    case Option::kVolume:
+      request.soundVolume = WholeNumber(value, SoundChoice::kSilent, SoundChoice::kLoudest);
+      if (!request.soundVolume)
+        return "--volume takes a whole number from " + VolumeRangeText() + ", not " + Quoted(value);
       return std::nullopt;
     case Option::kOptions:
       request.openOptions = true;

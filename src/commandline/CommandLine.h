@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Appearance.h"
+#include "SoundChoice.h"
 #include "ThumbnailRules.h"
 
 // The program's arguments: what a shortcut, a scheduled task or a hot-key
@@ -29,6 +30,9 @@ struct Request {
   std::optional<int> opacityTenths;
   // Width and height alike.
   std::optional<int> scalePercent;
+  // The breath sounds, as Preferences' OK stores them.
+  std::optional<SoundStyle> soundStyle;
+  std::optional<int> soundVolume;
   bool openOptions = false;
   bool openAbout = false;
   bool exitProgram = false;
@@ -42,6 +46,7 @@ struct Request {
   bool showVersion = false;
 
   [[nodiscard]] bool ChangesAppearance() const { return opacityTenths || scalePercent; }
+  [[nodiscard]] bool ChangesSound() const { return soundStyle || soundVolume; }
   bool operator==(const Request&) const = default;
 };
 

@@ -123,6 +123,7 @@ int CAnimWnd::Play(CAnimation* animation) {
   phaseIntervalUs_ = phase_.Start(timing_);
   // A restart or a preview while paused waits for Resume.
   if (hold_.Plays()) StartPhaseTimer();
+  ReportPhase();
   return engine_result::kDone;
 }
 
@@ -273,7 +274,7 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         StepPhase();
         // Told last, so that what the listener does (a pause) has the last
         // word over the timer.
-        if (phase_.State() != before && listener_ != nullptr) listener_->OnPhaseChanged(phase_.State());
+        if (phase_.State() != before) ReportPhase();
       }
       if (wParam == kFadeTimerId) StepFade();
       break;
@@ -347,6 +348,10 @@ void CAnimWnd::EndDrag() {
   if (!draggedSinceTold_) return;
   draggedSinceTold_ = false;
   if (listener_ != nullptr) listener_->OnDragEnded({xPercent_, yPercent_, display_});
+}
+
+void CAnimWnd::ReportPhase() const {
+  if (listener_ != nullptr) listener_->OnPhaseChanged(phase_.State());
 }
 
 void CAnimWnd::StepPhase() {

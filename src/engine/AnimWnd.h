@@ -142,6 +142,7 @@ class CAnimWnd : public CWindowBase, public CSurface {
   void PresentBackBuffer(POINT position, SIZE size, bool dragBorder);
   void PresentChanges(POINT position, SIZE size);
   void StepPhase();
+  void ReportPhase() const;
   // The phase's interval from now, the deadlines counted from here.
   void StartPhaseTimer();
   void SetPhaseTimer(uint32_t intervalMs);

@@ -37,6 +37,8 @@
 #define CMD_SAVED_PATTERN_FIRST 32850
 #define CMD_PAUSE_PACER 32830
 #define CMD_BREATHING_SESSION 32831
+#define CMD_PREFERENCES 32832
+#define CMD_TEST_SOUND 1061
 
 #ifndef RC_INVOKED
 namespace command {
@@ -81,5 +83,8 @@ inline constexpr unsigned kSavedPatternFirst = CMD_SAVED_PATTERN_FIRST;
 // timed session started, or ended while one runs.
 inline constexpr unsigned kPausePacer = CMD_PAUSE_PACER;
 inline constexpr unsigned kBreathingSession = CMD_BREATHING_SESSION;
+// Opens Preferences; its Test button plays the sound being tried.
+inline constexpr unsigned kPreferences = CMD_PREFERENCES;
+inline constexpr unsigned kTestSound = CMD_TEST_SOUND;
 }  // namespace command
 #endif

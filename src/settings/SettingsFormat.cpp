@@ -33,6 +33,16 @@ int ReadPause(const std::string& text) {
   return text.empty() ? kDefaultPause : ReadScaledDecimal(text, 1000);
 }
 
+SoundStyle ReadSoundStyle(const std::string& text) {
+  return SoundStyleNamed(text).value_or(SoundStyle::kOff);
+}
+
+int ReadSoundVolume(const std::string& text) {
+  return text.empty() ? SoundChoice::kDefaultVolume : ClampVolume(ReadScaledWhole(text, 1));
+}
+
+bool ReadFlag(const std::string& text) { return ReadScaledWhole(text, 1) > 0; }
+
 bool GreetingIsShown(const std::optional<std::string>& text) {
   return !text || ReadScaledWhole(*text, 1) > 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ModeSet.h"
+#include "SoundChoice.h"
 #include "ValueText.h"
 
 // The texts under the settings key and how they turn into the values held in
@@ -23,6 +24,15 @@ inline constexpr char kMaintainAspectValue[] = "MaintainAspect";
 inline constexpr char kBpmValue[] = "Bpm";
 inline constexpr char kDisplayGreetingValue[] = "DisplayGreeting";
 inline constexpr char kAppPathValue[] = "AppPath";
+
+// The Preferences: the breath sounds and whether the pacer is hidden from
+// capture. A copy of the program that knows none of them ignores them, and
+// when they are missing the sound is off and the pacer shows in captures.
+inline constexpr char kSoundStyleValue[] = "SoundStyle";
+inline constexpr char kSoundVolumeValue[] = "SoundVolume";
+inline constexpr char kInhaleSoundFileValue[] = "InhaleSoundFile";
+inline constexpr char kExhaleSoundFileValue[] = "ExhaleSoundFile";
+inline constexpr char kHideFromCaptureValue[] = "HideFromCapture";
 
 // The four values of a breathing pattern. Behind a special-mode set's prefix
 // they name that set; with no prefix, the current pattern.
@@ -57,6 +67,12 @@ int ReadOpacity(const std::string& text);
 int ReadRate(const std::string& text);
 int ReadShare(const std::string& text);
 int ReadPause(const std::string& text);
+// The style's name; off for a text that names none.
+SoundStyle ReadSoundStyle(const std::string& text);
+// A whole number within 0 .. 100; the default for an empty text.
+int ReadSoundVolume(const std::string& text);
+// True only for a number above 0.
+bool ReadFlag(const std::string& text);
 // The start-up greeting is shown unless the value is present with a number of
 // 0 or less; an empty text counts as 0 here.
 bool GreetingIsShown(const std::optional<std::string>& text);

@@ -80,6 +80,13 @@ Request OpacityAndScale(int opacityTenths, int scale) {
   return request;
 }
 
+Request SoundOf(std::optional<SoundStyle> style, std::optional<int> volume) {
+  Request request;
+  request.soundStyle = style;
+  request.soundVolume = volume;
+  return request;
+}
+
 class GoodArgumentsTest : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodArgumentsTest, GiveTheRequestInTheApplicationsUnits) {
@@ -114,6 +121,11 @@ INSTANTIATE_TEST_SUITE_P(Table, GoodArgumentsTest,
                              GoodCase{{"-h"}, Flags(false, false, false, true, false)},
                              GoodCase{{"/?"}, Flags(false, false, false, true, false)},
                              GoodCase{{"--version"}, Flags(false, false, false, false, true)},
+                             GoodCase{{"--sound", "off"}, SoundOf(SoundStyle::kOff, std::nullopt)},
+                             GoodCase{{"--sound", "Bells"}, SoundOf(SoundStyle::kBells, std::nullopt)},
+                             GoodCase{{"--sound", "tone", "--volume", "0"}, SoundOf(SoundStyle::kTone, 0)},
+                             GoodCase{{"--volume", "100", "--sound", "own"}, SoundOf(SoundStyle::kOwn, 100)},
+                             GoodCase{{"--volume", "40"}, SoundOf(std::nullopt, 40)},
                              GoodCase{{"--shape", "Teal Circle", "--rate", "6", "--mode", "extra-calming",
                                        "--opacity", "40", "--scale", "150", "--exit"},
                                       Everything()}));
@@ -136,6 +148,7 @@ TEST_P(BadArgumentsTest, GiveNoRequestAndSayWhatIsWrong) {
 constexpr char kRateError[] = "--rate takes 5.0 to 12.0 breaths a minute, not ";
 constexpr char kOpacityError[] = "--opacity takes a whole percent from 0 to 100, not ";
 constexpr char kScaleError[] = "--scale takes a whole percent from 25 to 200, not ";
+constexpr char kVolumeError[] = "--volume takes a whole number from 0 to 100, not ";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadArgumentsTest,
@@ -177,7 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--help", "--rate", "6"}, "--help stands alone"},
         BadCase{{"--rate", "6", "--version"}, "--version stands alone"},
         BadCase{{"--options", "--about"}, "--options and --about cannot be given together"},
-        BadCase{{"--about", "--exit"}, "--exit cannot be given with --options or --about"}));
+        BadCase{{"--about", "--exit"}, "--exit cannot be given with --options or --about"},
+        BadCase{{"--sound", "chimes"}, "--sound takes off, bells, tone or own, not \"chimes\""},
+        BadCase{{"--sound"}, "--sound needs a value, STYLE"},
+        BadCase{{"--volume", "101"}, std::string(kVolumeError) + "\"101\""},
+        BadCase{{"--volume", "-1"}, std::string(kVolumeError) + "\"-1\""},
+        BadCase{{"--volume", "40%"}, std::string(kVolumeError) + "\"40%\""},
+        BadCase{{"--volume", "quiet"}, std::string(kVolumeError) + "\"quiet\""},
+        BadCase{{"--sound", "bells", "--sound", "tone"}, "--sound is given twice"}));
 
 Request PauseOf(command_line::PauseChange change) {
   Request request;
@@ -231,7 +251,8 @@ TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
        {"--rate BPM", "5.0 to 12.0", "--mode MODE",
         "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
         "--pattern ID-OR-NAME", "resonance, slow-resonance, longer-exhale, box, 4-7-8", "0 to 100",
-        "--scale PERCENT", "25 to 200", "--options", "--about", "--exit",
+        "--scale PERCENT", "25 to 200", "--sound STYLE", "off, bells, tone or own",
+        "--volume VOLUME", "--options", "--about", "--exit",
         "--help             show this text (also -h or /?)\n", "--version", "--pause", "--resume",
         "--toggle", "--session MINUTES", "1 to 120", "--end-session"})
     EXPECT_NE(usage.find(text), std::string::npos) << text;

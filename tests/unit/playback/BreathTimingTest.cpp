@@ -140,3 +140,21 @@ TEST(BreathTimingTest, ARateTooSmallForAnyTimerSaturatesInsteadOfOverflowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The phases' own lengths: the share of one period, whatever the frames.
+TEST(BreathTimingTest, ThePhasesLastTheirShareOfThePeriod) {
+  CBreathTiming timing;
+  timing.SetRate(12.0f);
+  timing.SetInhalePercent(60.0f);
+  // 5000 ms a breath; the single-precision hundredth lands just below.
+  EXPECT_EQ(timing.InhaleMs(), 2999u);
+  EXPECT_EQ(timing.ExhaleMs(), 1999u);
+  timing.SetRate(5.0f);
+  timing.SetInhalePercent(25.0f);
+  EXPECT_EQ(timing.InhaleMs(), 2999u);
+  EXPECT_EQ(timing.ExhaleMs(), 8999u);
+}
+
+}  // namespace

@@ -51,10 +51,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"percent", ReadPosX, "", kDefaultPosX},
         // The store reads numbers as the boxes do: words and hexadecimal are no number.
         ReadCase{"rate", ReadRate, "inf", kDefaultRate}, ReadCase{"pause", ReadPause, "0x10", 0},
-        ReadCase{"opacity", ReadOpacity, "infinity", 0}),
+        ReadCase{"opacity", ReadOpacity, "infinity", 0},
+        // The sound's volume keeps to the slider's range; missing, its default.
+        ReadCase{"volume", ReadSoundVolume, "", SoundChoice::kDefaultVolume},
+        ReadCase{"volume", ReadSoundVolume, "65", 65}, ReadCase{"volume", ReadSoundVolume, "250", 100},
+        ReadCase{"volume", ReadSoundVolume, "-7", 0}, ReadCase{"volume", ReadSoundVolume, "loud", 0}),
     [](const ::testing::TestParamInfo<ReadCase>& testCase) {
       return std::string(testCase.param.reader) + "_" + std::to_string(testCase.index);
     });
+
+TEST(SettingsSoundTest, TheStyleIsReadByItsNameAndAnythingElseIsOff) {
+  EXPECT_EQ(ReadSoundStyle("bells"), SoundStyle::kBells);
+  EXPECT_EQ(ReadSoundStyle("Tone"), SoundStyle::kTone);
+  EXPECT_EQ(ReadSoundStyle("own"), SoundStyle::kOwn);
+  EXPECT_EQ(ReadSoundStyle("off"), SoundStyle::kOff);
+  EXPECT_EQ(ReadSoundStyle(""), SoundStyle::kOff);
+  EXPECT_EQ(ReadSoundStyle("bells "), SoundStyle::kOff);
+  EXPECT_EQ(ReadSoundStyle("2"), SoundStyle::kOff);
+  for (const SoundStyle style : {SoundStyle::kOff, SoundStyle::kBells, SoundStyle::kTone, SoundStyle::kOwn})
+    EXPECT_EQ(ReadSoundStyle(SoundStyleName(style)), style);
+}
+
+TEST(SettingsSoundTest, AFlagHoldsOnlyForANumberAboveZero) {
+  EXPECT_TRUE(ReadFlag("1"));
+  EXPECT_FALSE(ReadFlag("0"));
+  EXPECT_FALSE(ReadFlag(""));
+  EXPECT_FALSE(ReadFlag("yes"));
+}
 
 TEST(SettingsFlagTest, MaintainAspectHoldsOnlyForANumberAboveZero) {
   const struct {

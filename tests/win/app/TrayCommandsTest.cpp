@@ -109,6 +109,7 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
       "Halcyra > Pause pacer = 32830",
       "Halcyra > Patterns > Save current pattern as... = 32845",
       "Halcyra > Breathing session... = 32831",
+      "Halcyra > Preferences... = 32832",
       "Halcyra > -",
       "Halcyra > How to breathe = 32780",
       "Halcyra > About Halcyra = 57664",

@@ -218,6 +218,32 @@ TEST_F(AnimWndTest, TicksDrawTheFramesForwardHoldBackAndHold) {
   EXPECT_EQ(pacer.FramePosition(), position);
 }
 
+// Notes each phase the window reports entering.
+class EnteredPhases : public CAnimWndListener {
+ public:
+  void OnPhaseChanged(PhaseState entered) override { entered_.push_back(entered); }
+  std::vector<PhaseState> entered_;
+};
+
+TEST_F(AnimWndTest, ReportsEachPhaseItEntersOnceAndTheInhaleAtEveryPlay) {
+  EnteredPhases recorder;
+  window.SetListener(&recorder);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  EXPECT_EQ(recorder.entered_, std::vector<PhaseState>{PhaseState::kInhale});
+  for (int i = 0; i < 9; ++i) Tick();
+  using enum PhaseState;
+  EXPECT_EQ(recorder.entered_,
+            (std::vector<PhaseState>{kInhale, kHoldAfterInhale, kExhale, kHoldAfterExhale, kInhale}));
+  // A restart in mid-inhale enters the inhale again; a stop reports nothing.
+  window.Stop();
+  ASSERT_EQ(window.Play(&pacer), 1);
+  EXPECT_EQ(recorder.entered_.size(), 6u);
+  EXPECT_EQ(recorder.entered_.back(), kInhale);
+  window.SetListener(nullptr);
+  Tick();
+  EXPECT_EQ(recorder.entered_.size(), 6u);
+}
+
 TEST_F(AnimWndTest, TheTimerTicksByItself) {
   window.SetRate(120.0f);  // 299 ms of each 500 ms breath in: 74.75 ms per frame
   window.SetPauses(0, 0);

@@ -1,0 +1,374 @@
+// The breath cues as the program plays them, recorded under Wine. The script
+// beside this file starts a private PulseAudio with a null sink and records
+// its monitor while this program, in "play" mode, runs the real application
+// object with a shipped pacer: each style in turn, then a lock during a tone
+// and a sleeping display during the bells. It writes when each phase began and
+// when the program was to be silent, on the system clock the recording is
+// timed by. In "check" mode it finds each cue's onset in the recording and
+// holds it against the pacer's phase changes. In "silent" mode, run with no
+// sound server, the pacer must play on with no device and no message.
+#include <windows.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HalcyraApp.h"
+#include "MainFrame.h"
+#include "SoundAnalysis.h"
+#include "TestWindows.h"
+
+namespace {
+
+// The pacer breathes at 12 a minute, half in, with holds of 750 ms: each
+// phase starts 3.25 s after the one before.
+constexpr int kRate = 1200;
+constexpr int kHoldMs = 750;
+constexpr DWORD kStyleMs = 9000;
+// How far a cue's onset may lie from its phase change, and how soon after
+// the pacer goes out of sight the sound must have stopped.
+constexpr double kOnsetToleranceMs = 60.0;
+constexpr double kStopWithinMs = 60.0;
+constexpr uint32_t kRecordingRate = 16000;
+constexpr double kOwnInhaleHz = 880.0;
+constexpr double kOwnExhaleHz = 330.0;
+
+// Nanoseconds since 1970 on the system clock, the one the script reads too.
+int64_t UnixNanoseconds() {
+  FILETIME now = {};
+  GetSystemTimePreciseAsFileTime(&now);
+  const auto ticks = static_cast<int64_t>(ULARGE_INTEGER{{now.dwLowDateTime, now.dwHighDateTime}}.QuadPart);
+  constexpr int64_t kTicksFrom1601To1970 = 116444736000000000;
+  return (ticks - kTicksFrom1601To1970) * 100;
+}
+
+// Notes each phase change, then hands it on to the application as the pacer
+// window would.
+class PhaseLog : public CAnimWndListener {
+ public:
+  PhaseLog(std::ofstream& log, CAnimWndListener& next) : log_(log), next_(next) {}
+  void OnPhaseChanged(PhaseState entered) override {
+    log_ << "phase " << UnixNanoseconds() << ' ' << static_cast<int>(entered) << '\n';
+    next_.OnPhaseChanged(entered);
+  }
+
+ private:
+  std::ofstream& log_;
+  CAnimWndListener& next_;
+};
+
+void RunFor(DWORD milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  while (GetTickCount64() < end) DispatchMessagesForAWhile(10);
+}
+
+// A mono 16-bit WAV file of a sine with faded ends.
+void WriteSine(const std::string& path, double hz) {
+  constexpr uint32_t rate = 22050;
+  std::vector<int16_t> samples(rate * 2 / 5);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const auto at = static_cast<double>(i);
+    const double fade = std::min({1.0, at / 200.0, (static_cast<double>(samples.size()) - at) / 200.0});
+    samples[i] = static_cast<int16_t>(20000 * fade * std::sin(2 * std::numbers::pi * hz * at / rate));
+  }
+  std::ofstream file(path, std::ios::binary);
+  const auto put32 = [&file](uint32_t value) { file.write(reinterpret_cast<const char*>(&value), 4); };
+  const auto put16 = [&file](uint16_t value) { file.write(reinterpret_cast<const char*>(&value), 2); };
+  const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  file.write("RIFF", 4);
+  put32(36 + dataBytes);
+  file.write("WAVEfmt ", 8);
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate * 2);
+  put16(2);
+  put16(16);
+  file.write("data", 4);
+  put32(dataBytes);
+  file.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+}
+
+struct Player {
+  explicit Player(const std::string& pacersFolder) {
+    app.pacersFolder = pacersFolder;
+    app.pacerPath = pacersFolder + "\\long blue bar.aad";
+    app.bpm = kRate;
+    app.SetPattern({500, 500, kHoldMs, kHoldMs});
+  }
+
+  void Choose(SoundStyle style, const std::string& folder) {
+    app.preferences.sound = {style, SoundChoice::kLoudest, folder + "\\inhale.wav", folder + "\\exhale.wav"};
+    app.ApplyPreferences();
+  }
+
+  CHalcyraApp app;
+};
+
+int Play(const std::string& logPath, const std::string& pacersFolder, const std::string& ownFolder) {
+  WriteSine(ownFolder + "\\inhale.wav", kOwnInhaleHz);
+  WriteSine(ownFolder + "\\exhale.wav", kOwnExhaleHz);
+  std::ofstream log(logPath);
+  Player player(pacersFolder);
+  CHalcyraApp& app = player.app;
+  if (!app.CreateMainFrame()) return 1;
+  const HWND frame = app.MainWnd()->GetSafeHwnd();
+  PhaseLog phases(log, app);
+  app.pacer.Window().SetListener(&phases);
+  const auto segment = [&](const char* name, SoundStyle style) {
+    player.Choose(style, ownFolder);
+    log << "segment " << name << ' ' << UnixNanoseconds() << '\n';
+    app.StartPacer();
+  };
+  const auto endSegment = [&] {
+    app.StopPacer();
+    log << "end " << UnixNanoseconds() << '\n';
+    RunFor(500);
+  };
+  for (const auto& [name, style] :
+       {std::pair{"bells", SoundStyle::kBells}, std::pair{"tone", SoundStyle::kTone},
+        std::pair{"own", SoundStyle::kOwn}}) {
+    segment(name, style);
+    RunFor(kStyleMs);
+    endSegment();
+  }
+  // Locked in mid-inhale: the tone stops at once, nothing sounds while
+  // locked, and the cues go on from the next phase change after the unlock.
+  segment("locked", SoundStyle::kTone);
+  RunFor(1500);
+  log << "silent " << UnixNanoseconds();
+  SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1);
+  RunFor(4000);
+  log << ' ' << UnixNanoseconds() << '\n';
+  SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
+  RunFor(5000);
+  endSegment();
+  // A display that sleeps pauses the pacer as the lock does.
+  segment("asleep", SoundStyle::kBells);
+  RunFor(4000);
+  struct {
+    GUID setting;
+    DWORD length;
+    DWORD state;
+  } display = {GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff};
+  log << "silent " << UnixNanoseconds();
+  SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&display));
+  RunFor(4000);
+  log << ' ' << UnixNanoseconds() << '\n';
+  display.state = PowerMonitorOn;
+  SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&display));
+  RunFor(5000);
+  endSegment();
+  DestroyWindow(frame);
+  DispatchWaitingMessages();
+  return 0;
+}
+
+// Any dialog box of this thread: the program shows none for a missing device.
+bool ADialogIsOpen() {
+  bool found = false;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM context) -> BOOL {
+        char className[16] = {};
+        GetClassNameA(window, className, sizeof className);
+        if (std::string(className) != "#32770") return TRUE;
+        *reinterpret_cast<bool*>(context) = true;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Counts the phase changes while a style that sounds is chosen and no
+// device is there.
+class PhaseCount : public CAnimWndListener {
+ public:
+  explicit PhaseCount(CAnimWndListener& next) : next_(next) {}
+  void OnPhaseChanged(PhaseState entered) override {
+    ++changes;
+    next_.OnPhaseChanged(entered);
+  }
+  int changes = 0;
+
+ private:
+  CAnimWndListener& next_;
+};
+
+int PlayWithoutDevice(const std::string& pacersFolder, const std::string& ownFolder) {
+  Player player(pacersFolder);
+  CHalcyraApp& app = player.app;
+  PhaseCount count(app);
+  app.pacer.Window().SetListener(&count);
+  player.Choose(SoundStyle::kBells, ownFolder);
+  app.StartPacer();
+  RunFor(7000);
+  const bool device = app.sound.DeviceAvailable();
+  const bool dialog = ADialogIsOpen();
+  const bool playing = app.pacer.Playing();
+  app.StopPacer();
+  std::printf("without a sound server: %d phase changes in 7 s, pacer playing %s, device %s, dialog %s\n",
+              count.changes, playing ? "yes" : "no", device ? "available" : "none",
+              dialog ? "shown" : "none");
+  // 3.25 s a phase: the start, and at least one change after it.
+  return count.changes >= 2 && playing && !device && !dialog ? 0 : 1;
+}
+
+struct Change {
+  double at;  // seconds from the recording's first sample
+  PhaseState entered;
+};
+
+struct Segment {
+  std::string name;
+  double start = 0.0;
+  double end = 0.0;
+  std::vector<Change> changes;
+  std::vector<std::pair<double, double>> silences;
+};
+
+std::vector<float> ReadRecording(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::vector<float> samples;
+  int16_t sample = 0;
+  while (file.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample / 32768.0f);
+  return samples;
+}
+
+std::vector<Segment> ReadLog(const std::string& path, int64_t recordingStart) {
+  const auto seconds = [recordingStart](int64_t ns) {
+    return static_cast<double>(ns - recordingStart) / 1e9;
+  };
+  std::ifstream file(path);
+  std::vector<Segment> segments;
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word == "segment") {
+      Segment segment;
+      int64_t at = 0;
+      words >> segment.name >> at;
+      segment.start = seconds(at);
+      segments.push_back(segment);
+    } else if (segments.empty()) {
+      continue;
+    } else if (word == "phase") {
+      int64_t at = 0;
+      int phase = 0;
+      words >> at >> phase;
+      segments.back().changes.push_back({seconds(at), static_cast<PhaseState>(phase)});
+    } else if (word == "silent") {
+      int64_t from = 0;
+      int64_t to = 0;
+      words >> from >> to;
+      segments.back().silences.emplace_back(seconds(from), seconds(to));
+    } else if (word == "end") {
+      int64_t at = 0;
+      words >> at;
+      segments.back().end = seconds(at);
+    }
+  }
+  return segments;
+}
+
+std::size_t SampleAt(double seconds) {
+  return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * kRecordingRate);
+}
+
+int Check(const std::string& logPath, const std::string& recordingPath, int64_t recordingStart) {
+  const std::vector<float> samples = ReadRecording(recordingPath);
+  const std::vector<Segment> segments = ReadLog(logPath, recordingStart);
+  constexpr float kThreshold = 0.02f;
+  const std::vector<std::size_t> onsets = sound_analysis::Onsets(samples, 80, kThreshold, 20);
+  std::vector<double> onsetSeconds;
+  for (const std::size_t onset : onsets) onsetSeconds.push_back(static_cast<double>(onset) / kRecordingRate);
+  int faults = 0;
+  std::printf("| style | cue | phase change (s) | onset (s) | onset - change (ms) | pitch (Hz) |\n");
+  std::printf("|---|---|---|---|---|---|\n");
+  for (const Segment& segment : segments) {
+    std::map<PhaseState, std::vector<double>> pitches;
+    std::vector<bool> onsetMatched(onsetSeconds.size(), false);
+    for (const Change& change : segment.changes) {
+      if (change.entered != PhaseState::kInhale && change.entered != PhaseState::kExhale) continue;
+      bool silenced = false;
+      for (const auto& [from, to] : segment.silences)
+        silenced = silenced || (change.at >= from && change.at <= to);
+      if (silenced) continue;
+      std::size_t nearest = onsetSeconds.size();
+      for (std::size_t i = 0; i < onsetSeconds.size(); ++i)
+        if (nearest == onsetSeconds.size() ||
+            std::abs(onsetSeconds[i] - change.at) < std::abs(onsetSeconds[nearest] - change.at))
+          nearest = i;
+      const char* cue = change.entered == PhaseState::kInhale ? "inhale" : "exhale";
+      if (nearest == onsetSeconds.size() ||
+          std::abs(onsetSeconds[nearest] - change.at) * 1000.0 > kOnsetToleranceMs) {
+        std::printf("| %s | %s | %.3f | none | - | - |\n", segment.name.c_str(), cue,
+                    change.at - segment.start);
+        ++faults;
+        continue;
+      }
+      onsetMatched[nearest] = true;
+      const std::size_t from = onsets[nearest] + SampleAt(0.02);
+      const double hz = sound_analysis::DominantHz(samples, from, from + SampleAt(0.2), kRecordingRate);
+      pitches[change.entered].push_back(hz);
+      std::printf("| %s | %s | %.3f | %.3f | %+.0f | %.0f |\n", segment.name.c_str(), cue,
+                  change.at - segment.start, onsetSeconds[nearest] - segment.start,
+                  (onsetSeconds[nearest] - change.at) * 1000.0, hz);
+    }
+    // No cue sounds where the pacer changed no phase.
+    for (std::size_t i = 0; i < onsetSeconds.size(); ++i) {
+      if (onsetMatched[i] || onsetSeconds[i] < segment.start || onsetSeconds[i] > segment.end) continue;
+      std::printf("| %s | unexpected | - | %.3f | - | - |\n", segment.name.c_str(),
+                  onsetSeconds[i] - segment.start);
+      ++faults;
+    }
+    const auto mean = [](const std::vector<double>& values) {
+      double sum = 0.0;
+      for (const double value : values) sum += value;
+      return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+    };
+    const double inhaleHz = mean(pitches[PhaseState::kInhale]);
+    const double exhaleHz = mean(pitches[PhaseState::kExhale]);
+    if (!(inhaleHz > exhaleHz * 1.1)) {
+      std::printf("%s: the inhale (%.0f Hz) does not sound above the exhale (%.0f Hz)\n",
+                  segment.name.c_str(), inhaleHz, exhaleHz);
+      ++faults;
+    }
+    for (const auto& [from, to] : segment.silences) {
+      const float peak = sound_analysis::Peak(samples, SampleAt(from + kStopWithinMs / 1000.0), SampleAt(to));
+      const float before = sound_analysis::Peak(samples, SampleAt(from - 0.1), SampleAt(from));
+      std::printf(
+          "%s: peak %.4f in the 100 ms before going out of sight, %.4f from %.0f ms after it for %.1f s\n",
+          segment.name.c_str(), before, peak, kStopWithinMs, to - from);
+      if (peak >= kThreshold / 4.0f) ++faults;
+    }
+  }
+  if (samples.empty()) {
+    std::printf("the recording is empty\n");
+    ++faults;
+  }
+  return faults == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 4 && arguments[0] == "play") return Play(arguments[1], arguments[2], arguments[3]);
+  if (arguments.size() == 3 && arguments[0] == "silent") return PlayWithoutDevice(arguments[1], arguments[2]);
+  if (arguments.size() == 4 && arguments[0] == "check")
+    return Check(arguments[1], arguments[2], std::stoll(arguments[3]));
+  std::fprintf(stderr,
+               "usage: cue_recording_player play LOG PACERS OWN-FOLDER | silent PACERS OWN-FOLDER |"
+               " check LOG RECORDING START-NS\n");
+  return 2;
+}
