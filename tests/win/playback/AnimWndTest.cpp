@@ -707,7 +707,8 @@ TEST_F(UserPauseTest, FadesOutInFifteenPresentsHidesAndResumesFromTheFrameAndPha
   window.SetRate(12.0f);
   testClockUs = 0;
   ASSERT_EQ(window.Play(&pacer), 1);
-  testClockUs = 606000;
+  // 6 ms late: the next tick is due 744 ms on.
+  testClockUs = 756000;
   Tick();
   ASSERT_EQ(FrameOnBackBuffer(), 1);
   window.PauseByUser();
@@ -724,12 +725,12 @@ TEST_F(UserPauseTest, FadesOutInFifteenPresentsHidesAndResumesFromTheFrameAndPha
   EXPECT_TRUE(IsWindowVisible(Handle())) << "shown at once, fading in";
   EXPECT_FALSE(PhaseTickCame(Handle())) << "the fade in comes first";
   for (int step = 0; step < 7; ++step) FadeTick();
-  EXPECT_EQ(window.TimerIntervalMs(), 592u) << "still fading in";
+  EXPECT_EQ(window.TimerIntervalMs(), 744u) << "still fading in";
   FadeTick();
   EXPECT_TRUE(IsWindowVisible(Handle()));
   EXPECT_EQ(FrameOnBackBuffer(), 1);
-  EXPECT_EQ(window.TimerIntervalMs(), 599u) << "the phase's whole interval from the resume";
-  testClockUs += 606000;
+  EXPECT_EQ(window.TimerIntervalMs(), 750u) << "the phase's whole interval from the resume";
+  testClockUs += 756000;
   Tick();
   EXPECT_EQ(FrameOnBackBuffer(), 2);
   EXPECT_EQ(window.Phase(), PhaseState::kInhale);
