@@ -120,10 +120,12 @@ void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
 
 void CHalcyraApp::FollowPacerInSight() {
   FollowSessionClock();
-  if (PacerPlaysInSight())
-    sound.OnPacerSeen();
-  else
+  // A stopped pacer reports no phase and its sound is stopped already: only
+  // what hides a pacer that plays silences it.
+  if (pacer.Window().IsPaused() || pacer.Window().IsPausedByUser())
     sound.OnPacerUnseen();
+  else
+    sound.OnPacerSeen();
 }
 
 void CHalcyraApp::OnDragEnded(const pacer_placement::PacerPlace& place) {

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CommandIds.h"
@@ -14,6 +12,7 @@
 #include "ProgramFolder.h"
 #include "RecordingApp.h"
 #include "Scoped.h"
+#include "SystemSends.h"
 #include "TestWindows.h"
 #include "TrayIcon.h"
 #include "TrayIconProbe.h"
@@ -320,36 +319,6 @@ TEST_F(MainFrameTest, TrayRightButtonUpOpensTheMenuTenPixelsAboveThePointerWithN
   EXPECT_EQ(waiting.message, static_cast<UINT>(WM_NULL)) << "posted after the menu";
   DispatchWaitingMessages();
   EXPECT_TRUE(app_.commands.empty()) << "closed without a choice";
-}
-
-// A console display state as the system reports it, in a record of the
-// setting's own size.
-struct DisplayStateSetting {
-  GUID powerSetting;
-  DWORD dataLength;
-  DWORD state;
-};
-
-// Sends as the system sends its power broadcasts: from another thread, while
-// this one takes the message in its loop. Bounded by the send's timeout.
-LRESULT SendFromAnotherThread(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  constexpr UINT kTimeoutMs = 5000;
-  std::atomic<bool> done = false;
-  DWORD_PTR answer = 0;
-  std::thread sender([&] {
-    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, kTimeoutMs, &answer);
-    done = true;
-  });
-  while (!done) DispatchMessagesForAWhile(10);
-  sender.join();
-  return static_cast<LRESULT>(answer);
-}
-
-LRESULT SendDisplayState(HWND frame, const GUID& setting, DWORD dataLength, DWORD state) {
-  DisplayStateSetting record{setting, dataLength, state};
-  static_assert(offsetof(DisplayStateSetting, state) == offsetof(POWERBROADCAST_SETTING, Data));
-  return SendFromAnotherThread(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE,
-                               reinterpret_cast<LPARAM>(&record));
 }
 
 TEST_F(MainFrameTest, TellsWhenTheDesktopGoesOutOfSightAndWhenNoReasonRemains) {

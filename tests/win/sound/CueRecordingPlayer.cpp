@@ -22,6 +22,7 @@
 #include "HalcyraApp.h"
 #include "MainFrame.h"
 #include "SoundAnalysis.h"
+#include "SystemSends.h"
 #include "TestWindows.h"
 
 namespace {
@@ -153,17 +154,11 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
   // A display that sleeps pauses the pacer as the lock does.
   segment("asleep", SoundStyle::kBells);
   RunFor(4000);
-  struct {
-    GUID setting;
-    DWORD length;
-    DWORD state;
-  } display = {GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff};
   log << "silent " << UnixNanoseconds();
-  SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&display));
+  SendDisplayState(frame, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff);
   RunFor(4000);
   log << ' ' << UnixNanoseconds() << '\n';
-  display.state = PowerMonitorOn;
-  SendMessageA(frame, WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, reinterpret_cast<LPARAM>(&display));
+  SendDisplayState(frame, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOn);
   RunFor(5000);
   endSegment();
   DestroyWindow(frame);
