@@ -133,14 +133,14 @@ std::string VolumeRangeText() {
 // One option as the user types it: its name, what its value stands for (none
 // for a switch), and what the usage text says of it. A new option is one row
 // here and one case in Take.
-struct OptionSpec {
+struct OptionRow {
   Option option;
   const char* name;
   const char* valueName;
   std::string (*describe)();
 };
 
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionRow kOptionRows[] = {
     {Option::kRate, "--rate", "BPM",
      [] { return "breathing rate, " + RateRangeText() + " breaths a minute"; }},
     {Option::kMode, "--mode", "MODE", [] { return ModeNamesText(); }},
@@ -176,17 +176,17 @@ struct OptionAlias {
 
 constexpr OptionAlias kOptionAliases[] = {{"-h", Option::kHelp}, {"/?", Option::kHelp}};
 
-const OptionSpec& SpecOf(Option option) {
-  for (const OptionSpec& spec : kOptionSpecs)
-    if (spec.option == option) return spec;
-  return kOptionSpecs[0];
+const OptionRow& RowOf(Option option) {
+  for (const OptionRow& row : kOptionRows)
+    if (row.option == option) return row;
+  return kOptionRows[0];
 }
 
-const OptionSpec* OptionCalled(std::string_view name) {
-  for (const OptionSpec& spec : kOptionSpecs)
-    if (name == spec.name) return &spec;
+const OptionRow* OptionCalled(std::string_view name) {
+  for (const OptionRow& row : kOptionRows)
+    if (name == row.name) return &row;
   for (const OptionAlias& alias : kOptionAliases)
-    if (name == alias.name) return &SpecOf(alias.option);
+    if (name == alias.name) return &RowOf(alias.option);
   return nullptr;
 }
 
@@ -243,7 +243,7 @@ Parsed Failure(std::string error) { return {std::nullopt, std::move(error), fals
 
 // Takes one option's value into the request; answers what was wrong, or
 // nothing.
-std::optional<std::string> Take(const OptionSpec& option, std::string_view value, Request& request) {
+std::optional<std::string> Take(const OptionRow& option, std::string_view value, Request& request) {
   switch (option.option) {
     case Option::kRate:
       request.rateHundredths = Rate(value);
@@ -339,7 +339,7 @@ Parsed ParseWhole(const std::vector<std::string>& arguments) {
   Request request;
   std::vector<Option> given;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const OptionSpec* option = OptionCalled(arguments[i]);
+    const OptionRow* option = OptionCalled(arguments[i]);
     if (option == nullptr) return Failure("unknown option " + Quoted(arguments[i]));
     if (std::find(given.begin(), given.end(), option->option) != given.end())
       return Failure(arguments[i] + " is given twice");
@@ -364,7 +364,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
   // whatever else was wrong with them.
   if (!parsed.request)
     parsed.showUsage = std::any_of(arguments.begin(), arguments.end(), [](const std::string& argument) {
-      const OptionSpec* option = OptionCalled(argument);
+      const OptionRow* option = OptionCalled(argument);
       return option != nullptr && option->option == Option::kHelp;
     });
   return parsed;
@@ -376,7 +376,7 @@ std::string UsageText() {
       "Changes the running pacer as its dialogs do when OK is pressed. With no copy\n"
       "running, this is the program: it starts, makes the changes and runs on.\n"
       "\n";
-  for (const OptionSpec& option : kOptionSpecs) {
+  for (const OptionRow& option : kOptionRows) {
     std::string form = option.name;
     if (option.valueName != nullptr) form += std::string(" ") + option.valueName;
     form.resize(std::max(form.size() + 1, kUsageColumn), ' ');

@@ -143,18 +143,22 @@ TEST(BreathTimingTest, ARateTooSmallForAnyTimerSaturatesInsteadOfOverflowing) {
 
 namespace {
 
-// The phases' own lengths: the share of one period, whatever the frames.
+// The phases' own lengths, as the sound reads them: the share of one period,
+// whatever the frames, to within the microseconds the frames share.
 TEST(BreathTimingTest, ThePhasesLastTheirShareOfThePeriod) {
-  CBreathTiming timing;
-  timing.SetRate(12.0f);
-  timing.SetInhalePercent(60.0f);
-  // 5000 ms a breath; the single-precision hundredth lands just below.
-  EXPECT_EQ(timing.InhaleMs(), 2999u);
-  EXPECT_EQ(timing.ExhaleMs(), 1999u);
-  timing.SetRate(5.0f);
-  timing.SetInhalePercent(25.0f);
-  EXPECT_EQ(timing.InhaleMs(), 2999u);
-  EXPECT_EQ(timing.ExhaleMs(), 8999u);
+  for (const uint32_t frames : {4u, 30u, 60u}) {
+    CBreathTiming timing;
+    timing.SetRate(12.0f);
+    timing.SetInhalePercent(60.0f);
+    timing.ComputeFrameIntervals(frames);
+    // 5000 ms a breath; the single-precision hundredth lands just below.
+    EXPECT_NEAR(timing.InhaleMs(), 2999.0, 0.1) << frames << " frames";
+    EXPECT_NEAR(timing.ExhaleMs(), 1999.0, 0.1) << frames << " frames";
+    timing.SetRate(5.0f);
+    timing.SetInhalePercent(25.0f);
+    timing.ComputeFrameIntervals(frames);
+    EXPECT_NEAR(timing.InhaleMs(), 2999.0, 0.1) << frames << " frames";
+    EXPECT_NEAR(timing.ExhaleMs(), 8999.0, 0.1) << frames << " frames";
+  }
 }
-
 }  // namespace

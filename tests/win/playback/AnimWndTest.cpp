@@ -806,10 +806,11 @@ TEST_F(UserPauseTest, TellsTheListenerEachPhaseATickEntersAndLetsItPauseThere) {
   PhaseRecorder recorder(window);
   window.SetListener(&recorder);
   ASSERT_EQ(window.Play(&pacer), 1);
-  for (int tick = 0; tick < 30 && recorder.entered_.size() < 4; ++tick) Tick();
-  EXPECT_EQ(recorder.entered_, (std::vector<PhaseState>{PhaseState::kHoldAfterInhale, PhaseState::kExhale,
-                                                        PhaseState::kHoldAfterExhale, PhaseState::kInhale}))
-      << "Play's own start of the inhale is not told";
+  for (int tick = 0; tick < 30 && recorder.entered_.size() < 5; ++tick) Tick();
+  EXPECT_EQ(recorder.entered_,
+            (std::vector<PhaseState>{PhaseState::kInhale, PhaseState::kHoldAfterInhale, PhaseState::kExhale,
+                                     PhaseState::kHoldAfterExhale, PhaseState::kInhale}))
+      << "Play's own start of the inhale first, then each phase a tick enters";
   recorder.pauseAt = PhaseState::kHoldAfterInhale;
   for (int tick = 0; tick < 30 && !window.IsPausedByUser(); ++tick) Tick();
   ASSERT_TRUE(window.IsPausedByUser());

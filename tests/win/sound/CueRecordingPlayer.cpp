@@ -149,7 +149,8 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
   RunFor(4000);
   log << ' ' << UnixNanoseconds() << '\n';
   SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
-  RunFor(5000);
+  // Long enough for the exhale and the whole inhale after it to sound.
+  RunFor(8000);
   endSegment();
   // A display that sleeps pauses the pacer as the lock does.
   segment("asleep", SoundStyle::kBells);
