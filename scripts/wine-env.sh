@@ -62,28 +62,39 @@ halcyra_ensure_prefix() {
   fi
 }
 
+# Starts an X server, SERVER ARGS..., on the first free display number from
+# FIRST to LAST; sets halcyra_x_display and halcyra_x_pid.
+halcyra_start_x_server() {
+  local first="$1" last="$2" server="$3" number waited
+  shift 3
+  for number in $(seq "$first" "$last"); do
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    "$server" ":$number" "$@" >/dev/null 2>&1 &
+    halcyra_x_pid=$!
+    for waited in $(seq 1 100); do
+      if [ -e "/tmp/.X11-unix/X$number" ]; then
+        halcyra_x_display=":$number"
+        return 0
+      fi
+      kill -0 "$halcyra_x_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$halcyra_x_pid" 2>/dev/null || true
+    halcyra_x_pid=""
+  done
+  return 1
+}
+
 # Starts Xvfb on a free display number with the given depth in bits per
 # pixel; sets halcyra_xvfb_display and halcyra_xvfb_pid.
 halcyra_start_xvfb() {
-  local depth="$1" number
-  for number in $(seq 90 190); do
-    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-    Xvfb ":$number" -screen 0 "1920x1080x$depth" -nolisten tcp >/dev/null 2>&1 &
-    halcyra_xvfb_pid=$!
-    local waited
-    for waited in $(seq 1 100); do
-      if [ -e "/tmp/.X11-unix/X$number" ]; then
-        halcyra_xvfb_display=":$number"
-        return 0
-      fi
-      kill -0 "$halcyra_xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$halcyra_xvfb_pid" 2>/dev/null || true
-    halcyra_xvfb_pid=""
-  done
-  echo "could not start Xvfb at $depth bits per pixel" >&2
-  return 1
+  local depth="$1"
+  if ! halcyra_start_x_server 90 190 Xvfb -screen 0 "1920x1080x$depth" -nolisten tcp; then
+    echo "could not start Xvfb at $depth bits per pixel" >&2
+    return 1
+  fi
+  halcyra_xvfb_display="$halcyra_x_display"
+  halcyra_xvfb_pid="$halcyra_x_pid"
 }
 
 # Starts Xephyr on the current display as a display of two monitors side by
@@ -92,25 +103,13 @@ halcyra_start_xvfb() {
 # Sets halcyra_xephyr_display and halcyra_xephyr_pid; halcyra_stop_xephyr
 # stops it.
 halcyra_start_xephyr() {
-  local number waited
-  for number in $(seq 191 290); do
-    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-    Xephyr ":$number" +xinerama -extension RANDR -screen 1280x1024 -screen 1024x768 -nolisten tcp \
-      >/dev/null 2>&1 &
-    halcyra_xephyr_pid=$!
-    for waited in $(seq 1 100); do
-      if [ -e "/tmp/.X11-unix/X$number" ]; then
-        halcyra_xephyr_display=":$number"
-        return 0
-      fi
-      kill -0 "$halcyra_xephyr_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$halcyra_xephyr_pid" 2>/dev/null || true
-    halcyra_xephyr_pid=""
-  done
-  echo "could not start Xephyr on $DISPLAY" >&2
-  return 1
+  if ! halcyra_start_x_server 191 290 Xephyr +xinerama -extension RANDR -screen 1280x1024 -screen 1024x768 \
+    -nolisten tcp; then
+    echo "could not start Xephyr on $DISPLAY" >&2
+    return 1
+  fi
+  halcyra_xephyr_display="$halcyra_x_display"
+  halcyra_xephyr_pid="$halcyra_x_pid"
 }
 
 halcyra_stop_xephyr() {

@@ -24,21 +24,11 @@ constexpr char kPatternsKeyPath[] = "SOFTWARE\\Stillwave\\Halcyra 3.0.5\\Pattern
 
 // One value of the Patterns key as the registry holds it.
 std::optional<StoredValue> StoredPattern(HKEY root, const char* name) {
-  const CRegistryKey key = CRegistryKey::Open(root, kPatternsKeyPath, KEY_READ);
-  char bytes[512] = {};
-  DWORD type = REG_NONE;
-  DWORD size = sizeof bytes;
-  if (!key || RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(bytes), &size) !=
-                  ERROR_SUCCESS)
-    return std::nullopt;
-  if (type == REG_SZ && size > 0 && bytes[size - 1] == '\0') --size;
-  return StoredValue{type, std::string(bytes, size)};
+  return StoredValueAt(root, kPatternsKeyPath, name);
 }
 
 void StorePattern(HKEY root, const char* name, DWORD type, const std::string& bytes) {
-  ASSERT_EQ(
-      RegSetKeyValueA(root, kPatternsKeyPath, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
-      ERROR_SUCCESS);
+  StoreValueAt(root, kPatternsKeyPath, name, type, bytes);
 }
 
 void StorePatternText(const char* name, const std::string& text) {

@@ -39,8 +39,8 @@ inline void PrintTo(const StoredValue& value, std::ostream* out) {
 // The registry itself adds the terminating zero to a string value that was
 // stored without one, when a zero follows the data given, so that zero is no
 // part of the stored text here.
-inline std::optional<StoredValue> StoredSetting(HKEY root, const char* name) {
-  const CRegistryKey key = CRegistryKey::Open(root, kSettingsKeyPath, KEY_READ);
+inline std::optional<StoredValue> StoredValueAt(HKEY root, const char* keyPath, const char* name) {
+  const CRegistryKey key = CRegistryKey::Open(root, keyPath, KEY_READ);
   char bytes[1024] = {};
   DWORD type = REG_NONE;
   DWORD size = sizeof bytes;
@@ -51,10 +51,17 @@ inline std::optional<StoredValue> StoredSetting(HKEY root, const char* name) {
   return StoredValue{type, std::string(bytes, size)};
 }
 
+inline std::optional<StoredValue> StoredSetting(HKEY root, const char* name) {
+  return StoredValueAt(root, kSettingsKeyPath, name);
+}
+
+inline void StoreValueAt(HKEY root, const char* keyPath, const char* name, DWORD type, const std::string& bytes) {
+  ASSERT_EQ(RegSetKeyValueA(root, keyPath, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
+            ERROR_SUCCESS);
+}
+
 inline void StoreSetting(HKEY root, const char* name, DWORD type, const std::string& bytes) {
-  ASSERT_EQ(
-      RegSetKeyValueA(root, kSettingsKeyPath, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
-      ERROR_SUCCESS);
+  StoreValueAt(root, kSettingsKeyPath, name, type, bytes);
 }
 
 // A machine-wide text value, stored as the program stores its own: without a
