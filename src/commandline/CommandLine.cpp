@@ -66,23 +66,6 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// Digits with at most one decimal point among them and nothing else: no sign,
-// blank or exponent, which a box would take but a typing slip should not.
-bool IsPlainDecimal(std::string_view text) {
-  bool anyDigit = false;
-  bool point = false;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') {
-      anyDigit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return anyDigit;
-}
-
 std::optional<int> WholeNumber(std::string_view text, int lowest, int highest) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

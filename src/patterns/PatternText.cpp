@@ -32,22 +32,6 @@ bool IsPlainWhole(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-// Digits with at most one decimal point among them, at least one digit.
-bool IsPlainDecimal(std::string_view text) {
-  bool anyDigit = false;
-  bool point = false;
-  for (const char c : text) {
-    if (IsDigit(c)) {
-      anyDigit = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return anyDigit;
-}
-
 // The five fields, or none when there are more or fewer.
 std::optional<std::array<std::string_view, kFieldCount>> Fields(std::string_view text) {
   std::array<std::string_view, kFieldCount> fields;

@@ -65,3 +65,18 @@ std::int32_t ReadScaledWhole(std::string_view text, int scale) {
   for (; at < text.size() && IsDigit(text[at]); ++at) value = value * 10 + (text[at] - '0');
   return TruncateSaturating<std::int32_t>((negative ? -value : value) * scale);
 }
+
+bool IsPlainDecimal(std::string_view text) {
+  bool anyDigit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      anyDigit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return anyDigit;
+}

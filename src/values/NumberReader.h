@@ -14,3 +14,8 @@
 // text (white space skipped, optional sign, digits; 45.7 reads as 45) times
 // scale. Text without digits reads as 0; values beyond 32 bits saturate.
 [[nodiscard]] std::int32_t ReadScaledWhole(std::string_view text, int scale);
+
+// Digits with at most one decimal point among them and nothing else: no sign,
+// blank or exponent, which a box would take but a typed or stored slip should
+// not. At least one digit.
+[[nodiscard]] bool IsPlainDecimal(std::string_view text);

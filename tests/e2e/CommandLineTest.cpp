@@ -406,10 +406,7 @@ class CommandLineStartTest : public ::testing::Test {
     ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
     DeleteUserPacerSettings();
     // Not a first run, which would show the greeting.
-    EnsureStore();
-    WriteStoreValue("Opacity", "50");
-    WriteStoreValue("DisplayGreeting", "0");
-    WriteStoreValue("LastPacerRun", "long blue bar.aad");
+    EnsureStartedBeforeStore();
     WriteStoreValue("Bpm", "7.5");
   }
   void TearDown() override {

@@ -62,10 +62,7 @@ class PacerPlaceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(WindowsTitled(kMainFrameTitle).empty()) << "another copy is already running";
     DeleteUserPacerSettings();
-    EnsureStore();
-    WriteStoreValue("Opacity", "50");
-    WriteStoreValue("DisplayGreeting", "0");
-    WriteStoreValue("LastPacerRun", "long blue bar.aad");
+    EnsureStartedBeforeStore();
     DeleteStoreValue("PosnDisplay");
   }
   void TearDown() override {

@@ -47,10 +47,7 @@ practice_log::DayTotal TodayInLog() {
 class EverydayControlTest : public RunningProgramTest {
  protected:
   void BeforeStart() override {
-    EnsureStore();
-    WriteStoreValue("Opacity", "50");
-    WriteStoreValue("DisplayGreeting", "0");
-    WriteStoreValue("LastPacerRun", "long blue bar.aad");
+    EnsureStartedBeforeStore();
     WriteStoreValue("Bpm", "12.0");
     WriteStoreValue("PauseIn", "0.0");
     WriteStoreValue("PauseEx", "0.0");

@@ -233,6 +233,13 @@ std::optional<std::string> FileText(const std::string& path) {
   return text.str();
 }
 
+void EnsureStartedBeforeStore() {
+  EnsureStore();
+  WriteStoreValue("Opacity", "50");
+  WriteStoreValue("DisplayGreeting", "0");
+  WriteStoreValue("LastPacerRun", "long blue bar.aad");
+}
+
 KeptFile::KeptFile(std::string path) : path_(std::move(path)), kept_(FileText(path_)) {}
 
 KeptFile::~KeptFile() {

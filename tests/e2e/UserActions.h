@@ -107,6 +107,9 @@ std::optional<std::string> FileText(const std::string& path);
 // Makes the settings key when an earlier test removed it, so that values can
 // be written before a start; the key is left as it is otherwise.
 void EnsureStore();
+// A store the program has run with before, as the default pacer's and without
+// the greeting: a start then is no first run and opens no window of its own.
+void EnsureStartedBeforeStore();
 // Removes the settings key, so that the next start is a first run.
 void DeleteStore();
 // Removes the pacer settings files an earlier run wrote under the user's
