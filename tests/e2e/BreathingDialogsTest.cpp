@@ -139,7 +139,10 @@ TEST_F(BreathingDialogsTest, SpecialModesExtraCalmingThenCancelLeavesTheStoreAsI
   Click(dialog, IDCANCEL);
   ASSERT_TRUE(WaitForClose(dialog));
   EXPECT_EQ(StoredPattern(""), kPlainPattern);
-  EXPECT_NE(VisibleWindowOfClass(kPacerWindowClass), nullptr) << "the pacer plays on";
+  // Cancel plays the kept pattern again once the dialog is gone, and a
+  // restart hides the pacer for as long as it takes.
+  EXPECT_TRUE(WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kWindowTimeoutMs))
+      << "the pacer plays on";
 }
 
 TEST_F(BreathingDialogsTest, SpecialModesMoreCalmingExtraCalmingOkStoresExtraCalming) {
