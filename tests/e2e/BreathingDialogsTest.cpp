@@ -121,6 +121,13 @@ class BreathingDialogsTest : public RunningProgramTest {
       values.push_back(ReadStoreValue((prefix + name).c_str()));
     return values;
   }
+  // A dialog's OK stores once the dialog is gone, so the store is read again
+  // until it holds what is expected or the window timeout passes.
+  std::vector<std::optional<std::string>> StoredPatternOnceWritten(
+      const std::string& prefix, const std::vector<std::optional<std::string>>& expected) const {
+    WaitUntil([&] { return StoredPattern(prefix) == expected; }, kWindowTimeoutMs);
+    return StoredPattern(prefix);
+  }
 
   const std::string pacersFolder_ = HalcyraProcess::ProgramFolder() + "\\Pacers";
   const std::string iniPath_ = pacersFolder_ + "\\long blue bar.ini";
@@ -152,7 +159,8 @@ TEST_F(BreathingDialogsTest, SpecialModesMoreCalmingExtraCalmingOkStoresExtraCal
   Click(dialog, IDC_MODES_EXTRA_CALMING);
   Click(dialog, IDOK);
   ASSERT_TRUE(WaitForClose(dialog));
-  EXPECT_EQ(StoredPattern(""), (Values{"30", "70", "5.0", "0.0"}));
+  const Values extraCalming{"30", "70", "5.0", "0.0"};
+  EXPECT_EQ(StoredPatternOnceWritten("", extraCalming), extraCalming);
 }
 
 TEST_F(BreathingDialogsTest, ClickHereSavesTheUsersModeAndCancelInSpecialModesKeepsThePlainPattern) {
@@ -169,11 +177,12 @@ TEST_F(BreathingDialogsTest, ClickHereSavesTheUsersModeAndCancelInSpecialModesKe
   Click(ysm, IDOK);
   ASSERT_TRUE(WaitForClose(ysm));
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(modes) != FALSE; }, kWindowTimeoutMs));
-  EXPECT_EQ(StoredPattern("YSM_"), (Values{"35", "65", "2.5", "0.0"}));
+  const Values usersMode{"35", "65", "2.5", "0.0"};
+  EXPECT_EQ(StoredPatternOnceWritten("YSM_", usersMode), usersMode);
 
   Click(modes, IDCANCEL);
   ASSERT_TRUE(WaitForClose(modes));
-  EXPECT_EQ(StoredPattern("YSM_"), (Values{"35", "65", "2.5", "0.0"})) << "the user's mode stays saved";
+  EXPECT_EQ(StoredPattern("YSM_"), usersMode) << "the user's mode stays saved";
   EXPECT_EQ(StoredPattern(""), kPlainPattern) << "the plain pattern is as it was";
 }
 
