@@ -363,6 +363,7 @@ TEST_F(CommandLineDialogsTest, OnlyADialogWhoseOkOrCancelWouldUndoTheRequestRefu
         OpenDialog{command::kYourSpecialMode, "Your Special Mode", true},
         OpenDialog{command::kChangeAppearance, "Change Appearance", true},
         OpenDialog{command::kChangeShape, "Change Shape", true},
+        OpenDialog{command::kPreferences, "Preferences", true},
         OpenDialog{command::kGreeting, kGreetingTitle, false},
         OpenDialog{command::kOptions, kOptionsTitle, false}, OpenDialog{command::kAbout, kAboutTitle, false},
         OpenDialog{command::kColorSetting, kColorTitle, false}}) {
