@@ -1,8 +1,8 @@
 // The breath cues as the program plays them, recorded under Wine. The script
 // beside this file starts a private PulseAudio with a null sink and records
 // its monitor while this program, in "play" mode, runs the real application
-// object with a shipped pacer: each style in turn, then a lock during a tone
-// and a sleeping display during the bells. It writes when each phase began and
+// object with a shipped pacer: each style in turn, then a lock and the user's
+// pause during a tone, and a sleeping display during the bells. It writes when each phase began and
 // when the program was to be silent, on the system clock the recording is
 // timed by. In "check" mode it finds each cue's onset in the recording and
 // holds it against the pacer's phase changes. In "silent" mode, run with no
@@ -151,6 +151,18 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
   SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
   // Long enough for the exhale and the whole inhale after it to sound.
   RunFor(8000);
+  endSegment();
+  // The user's pause in mid-inhale silences the tone at once, before its fade
+  // out ends; Resume goes on within that inhale, and the cues with the next
+  // phase change.
+  segment("paused", SoundStyle::kTone);
+  RunFor(1500);
+  log << "silent " << UnixNanoseconds();
+  app.PausePacer();
+  RunFor(4000);
+  log << ' ' << UnixNanoseconds() << '\n';
+  app.ResumePacer();
+  RunFor(6000);
   endSegment();
   // A display that sleeps pauses the pacer as the lock does.
   segment("asleep", SoundStyle::kBells);
