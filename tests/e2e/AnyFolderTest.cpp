@@ -53,9 +53,7 @@ class AnyFolderTest : public ::testing::Test {
     program_.emplace();
     if (!program_->Start()) return nullptr;
     frame_ = WaitForOneMainFrame();
-    HWND pacer = nullptr;
-    WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, kStartTimeoutMs);
-    return pacer;
+    return WaitForPacerWindow();
   }
 
   // Made first and removed last, once the copy in it has gone.

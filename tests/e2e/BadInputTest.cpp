@@ -64,9 +64,7 @@ std::string ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-bool PacerIsVisible() {
-  return WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs);
-}
+bool PacerIsVisible() { return WaitForPacerWindow() != nullptr; }
 
 // The program started on what a hostile store or Pacers folder holds: it must
 // run, end cleanly by its Exit command, and leave what was stored as it was.

@@ -86,8 +86,7 @@ class BreathingDialogsTest : public RunningProgramTest {
   // writes its settings file as it does.
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
-    ASSERT_TRUE(
-        WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs));
+    ASSERT_NE(WaitForPacerWindow(), nullptr);
   }
   void BeforeStart() override {
     for (const auto& [name, firstRun] : kTouchedValues) {
@@ -148,8 +147,7 @@ TEST_F(BreathingDialogsTest, SpecialModesExtraCalmingThenCancelLeavesTheStoreAsI
   EXPECT_EQ(StoredPattern(""), kPlainPattern);
   // Cancel plays the kept pattern again once the dialog is gone, and a
   // restart hides the pacer for as long as it takes.
-  EXPECT_TRUE(WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kWindowTimeoutMs))
-      << "the pacer plays on";
+  EXPECT_NE(WaitForPacerWindow(kWindowTimeoutMs), nullptr) << "the pacer plays on";
 }
 
 TEST_F(BreathingDialogsTest, SpecialModesMoreCalmingExtraCalmingOkStoresExtraCalming) {

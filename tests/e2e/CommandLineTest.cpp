@@ -24,24 +24,12 @@ constexpr char kAboutTitle[] = "About Halcyra";
 constexpr char kGreetingTitle[] = "Welcome to Halcyra anxiety rescue";
 constexpr char kColorTitle[] = "Color Setting";
 
-// The program's exit statuses.
-constexpr DWORD kApplied = 0;
-constexpr DWORD kNoAnswer = 1;
-constexpr DWORD kBadArguments = 2;
-constexpr DWORD kDialogOpen = 3;
-
 // The record a second copy sends, as the driver forges it.
 constexpr ULONG_PTR kRecordTag = 0x48434C31;
 
 std::string PacersFolder() { return HalcyraProcess::ProgramFolder() + "\\Pacers"; }
 
 std::string IniOf(const char* pacer) { return PacersFolder() + "\\" + pacer + ".ini"; }
-
-HWND WaitForPacerWindow() {
-  HWND pacer = nullptr;
-  WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, kStartTimeoutMs);
-  return pacer;
-}
 
 // Top-level windows of any process of the class.
 int WindowsOfClass(const char* className) {
@@ -66,15 +54,6 @@ int WidthOf(HWND window) {
   GetWindowRect(window, &rect);
   return rect.right - rect.left;
 }
-
-// A second copy's exit status, with what it printed when that is not the
-// one expected.
-#define EXPECT_COPY_ENDS(arguments, status)                                                       \
-  do {                                                                                            \
-    const std::optional<FinishedCopy> copy = RunCopy(arguments);                                  \
-    ASSERT_TRUE(copy.has_value()) << (arguments) << " did not end in time";                       \
-    EXPECT_EQ(copy->exitCode, static_cast<DWORD>(status)) << (arguments) << ": " << copy->output; \
-  } while (false)
 
 // The pattern, the rate and the pacer as the journeys start them, put back
 // afterwards; the greeting shows or stays away as GreetingShows says.

@@ -24,8 +24,7 @@ class DesktopChangesTest : public RunningProgramTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(RunningProgramTest::SetUp());
     ASSERT_TRUE(WaitUntil([this] { return TrayIconExists(frame_); }, kStartTimeoutMs));
-    ASSERT_TRUE(
-        WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs));
+    ASSERT_NE(WaitForPacerWindow(), nullptr);
   }
 
   // The processor time the program spends over durationMs, in milliseconds.

@@ -76,9 +76,7 @@ class PacerPlaceTest : public ::testing::Test {
     program_.emplace();
     if (!program_->Start()) return nullptr;
     frame_ = WaitForOneMainFrame();
-    HWND pacer = nullptr;
-    WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, kStartTimeoutMs);
-    return pacer;
+    return WaitForPacerWindow();
   }
   bool Exit() { return ExitProgram(*program_, frame_); }
   // Exits and starts again; the pacer window of the new start.

@@ -16,20 +16,9 @@
 
 namespace {
 
-constexpr DWORD kApplied = 0;
-constexpr DWORD kBadArguments = 2;
-constexpr DWORD kDialogOpen = 3;
-
 // Longer than a one-minute session with the breath that ends it, at the
 // slowest rate and longest holds of a store left as it is here.
 constexpr DWORD kOneMinuteSessionTimeoutMs = 100000;
-
-#define EXPECT_COPY_ENDS(arguments, status)                                                       \
-  do {                                                                                            \
-    const std::optional<FinishedCopy> copy = RunCopy(arguments);                                  \
-    ASSERT_TRUE(copy.has_value()) << (arguments) << " did not end in time";                       \
-    EXPECT_EQ(copy->exitCode, static_cast<DWORD>(status)) << (arguments) << ": " << copy->output; \
-  } while (false)
 
 bool PacerShows() { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }
 

@@ -80,9 +80,8 @@ TEST_F(PanelsTest, ChangeShapeListsEveryPacerAndChoosingAnotherSwitchesAndSavesI
   const std::vector<std::string> thumbnails = InstalledFiles("thumb*.bmp");
   ASSERT_FALSE(thumbnails.empty());
   ASSERT_EQ(thumbnails.size(), InstalledFiles("*.aad").size()) << "one thumbnail per shipped pacer";
-  HWND pacer = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; },
-                        kStartTimeoutMs));
+  const HWND pacer = WaitForPacerWindow();
+  ASSERT_NE(pacer, nullptr);
   const RECT before = WindowRectOf(pacer);
 
   PostMessageA(frame_, WM_COMMAND, command::kChangeShape, 0);
@@ -109,9 +108,8 @@ TEST_F(PanelsTest, ChangeShapeListsEveryPacerAndChoosingAnotherSwitchesAndSavesI
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(
       WaitUntil([] { return ReadStoreValue(kLastPacerValue) == "teal circle.aad"; }, kWindowTimeoutMs));
-  HWND switched = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (switched = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; },
-                        kWindowTimeoutMs));
+  const HWND switched = WaitForPacerWindow(kWindowTimeoutMs);
+  ASSERT_NE(switched, nullptr);
   const RECT after = WindowRectOf(switched);
   EXPECT_NE(after.right - after.left, before.right - before.left) << "another pacer plays";
   EXPECT_EQ((after.left + after.right) / 2, (before.left + before.right) / 2) << "at the stored place";

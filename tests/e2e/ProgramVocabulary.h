@@ -19,6 +19,12 @@ inline constexpr char kPopupMenuClass[] = "#32768";
 // The tray icon's callback message: the mouse message arrives in lParam.
 inline constexpr UINT kTrayCallback = WM_USER + 20;
 
+// The exit statuses of a copy started with a request.
+inline constexpr DWORD kApplied = 0;
+inline constexpr DWORD kNoAnswer = 1;
+inline constexpr DWORD kBadArguments = 2;
+inline constexpr DWORD kDialogOpen = 3;
+
 inline constexpr DWORD kStartTimeoutMs = 20000;
 inline constexpr DWORD kWindowTimeoutMs = 10000;
 inline constexpr DWORD kExitTimeoutMs = 10000;

@@ -28,8 +28,7 @@ class StartupPacerTest : public ::testing::Test {
 
   // Starts the program and waits for its pacer to show.
   [[nodiscard]] bool StartUntilThePacerPlays(HalcyraProcess& program) {
-    return program.Start() && WaitForOneMainFrame() != nullptr &&
-           WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) != nullptr; }, kStartTimeoutMs);
+    return program.Start() && WaitForOneMainFrame() != nullptr && WaitForPacerWindow() != nullptr;
   }
   void Exit(HalcyraProcess& program) {
     const std::vector<HWND> frames = WindowsTitled(kMainFrameTitle);

@@ -119,6 +119,12 @@ HWND VisibleWindowOfClass(const char* className) {
   return search.found;
 }
 
+HWND WaitForPacerWindow(DWORD timeoutMs) {
+  HWND pacer = nullptr;
+  WaitUntil([&] { return (pacer = VisibleWindowOfClass(kPacerWindowClass)) != nullptr; }, timeoutMs);
+  return pacer;
+}
+
 LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result);

@@ -30,6 +30,9 @@ HWND WaitForWindowTitled(const char* title);
 // The first visible top-level window of the class, or none.
 HWND VisibleWindowOfClass(const char* className);
 
+// The pacer window once it shows within the timeout; none otherwise.
+HWND WaitForPacerWindow(DWORD timeoutMs = kStartTimeoutMs);
+
 // The other process's windows answer sent messages within the send timeout,
 // or the message is given up; 0 then.
 LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,6 +56,15 @@ HWND OpenTrayMenu(HWND frame);
 // given as it opens are not in the resource. False when the tray menu holds
 // no such sub-menu.
 [[nodiscard]] bool ChooseFromSubmenu(HWND menu, UINT heldCommand, int position);
+
+// A second copy's exit status, with what it printed when that is not the
+// one expected.
+#define EXPECT_COPY_ENDS(arguments, status)                                                       \
+  do {                                                                                            \
+    const std::optional<FinishedCopy> copy = RunCopy(arguments);                                  \
+    ASSERT_TRUE(copy.has_value()) << (arguments) << " did not end in time";                       \
+    EXPECT_EQ(copy->exitCode, static_cast<DWORD>(status)) << (arguments) << ": " << copy->output; \
+  } while (false)
 
 // Sends the Exit command and waits for the process to end; false when it did
 // not end in time.
