@@ -10,6 +10,7 @@
 
 #include "CommandIds.h"
 #include "FlowTestSupport.h"
+#include "MenuOutline.h"
 #include "PatternStore.h"
 #include "SavePatternDlg.h"
 #include "SavePatternIds.h"
@@ -48,27 +49,10 @@ class WriteRefusingHive : public CSettingsHive {
   bool Create() const override { return false; }
 };
 
-// A menu written out one item a line, each under its pop-ups' titles, with
-// what is not plain about it: "Patterns > Box breathing, 4-4-4-4 = 32843 checked".
-void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>& lines) {
-  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-    char text[128] = {};
-    MENUITEMINFOA item{};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
-    item.dwTypeData = text;
-    item.cch = sizeof text;
-    ASSERT_TRUE(GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &item));
-    if ((item.fType & MFT_SEPARATOR) != 0) {
-      lines.push_back(under + "-");
-    } else if (item.hSubMenu != nullptr) {
-      OutlineInto(item.hSubMenu, under + text + " > ", lines);
-    } else {
-      lines.push_back(under + text + " = " + std::to_string(item.wID) +
-                      ((item.fState & MFS_CHECKED) != 0 ? " checked" : "") +
-                      ((item.fState & MFS_DISABLED) != 0 ? " greyed" : ""));
-    }
-  }
+// What is not plain about an item: "Patterns > Box breathing, 4-4-4-4 = 32843 checked".
+std::string CheckedOrGreyed(UINT state) {
+  return std::string((state & MFS_CHECKED) != 0 ? " checked" : "") +
+         ((state & MFS_DISABLED) != 0 ? " greyed" : "");
 }
 
 // The program's patterns with a real pacer playing, from a store a first
@@ -81,7 +65,7 @@ class PatternsFlowTest : public DialogFlowTest {
     const HMENU popup = GetSubMenu(menu.Get(), 0);
     static_cast<CTrayMenuListener&>(app).OnTrayMenuShowing(popup);
     std::vector<std::string> outline;
-    OutlineInto(popup, "", outline);
+    OutlineMenuInto(popup, "", CheckedOrGreyed, outline);
     return outline;
   }
   std::vector<std::string> PatternsSubmenu() {

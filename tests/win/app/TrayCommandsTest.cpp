@@ -9,6 +9,7 @@
 #include "FrameWnd.h"
 #include "HalcyraApp.h"
 #include "MainFrame.h"
+#include "MenuOutline.h"
 #include "ProgramFolder.h"
 #include "RecordingApp.h"
 #include "Scoped.h"
@@ -65,29 +66,9 @@ TEST(TrayIconTest, IconHoldsA16And32PixelImageOfAtLeast256Colours) {
   }
 }
 
-// A menu written out one item a line, each under its pop-ups' titles:
-// "Title > Item = command", "Title > -" for a separator.
-void OutlineInto(HMENU menu, const std::string& under, std::vector<std::string>& lines) {
-  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-    char text[64] = {};
-    MENUITEMINFOA item{};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
-    item.dwTypeData = text;
-    item.cch = sizeof text;
-    if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &item)) {
-      lines.push_back(under + "unreadable");
-      continue;
-    }
-    if ((item.fType & MFT_SEPARATOR) != 0) {
-      lines.push_back(under + "-");
-    } else if (item.hSubMenu != nullptr) {
-      OutlineInto(item.hSubMenu, under + text + " > ", lines);
-    } else {
-      const bool plain = (item.fState & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT)) == 0;
-      lines.push_back(under + text + " = " + std::to_string(item.wID) + (plain ? "" : " (not plain)"));
-    }
-  }
+// An item that is greyed, checked or the default is "(not plain)".
+std::string NotPlain(UINT state) {
+  return (state & (MFS_DISABLED | MFS_CHECKED | MFS_DEFAULT)) == 0 ? "" : " (not plain)";
 }
 
 TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
@@ -119,7 +100,7 @@ TEST(TrayMenuTest, MenuHoldsOnePopUpWithTheItemsInOrder) {
   const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAY_MENU)));
   ASSERT_NE(menu.Get(), nullptr);
   std::vector<std::string> outline;
-  OutlineInto(menu.Get(), "", outline);
+  OutlineMenuInto(menu.Get(), "", NotPlain, outline);
   EXPECT_EQ(outline, expected);
 }
 
@@ -148,7 +129,7 @@ TEST(FrameMenuTest, MenuHoldsItsFourPopUpsWithTheCommandsOnlyItSends) {
   const fw::ScopedMenu menu(LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128)));
   ASSERT_NE(menu.Get(), nullptr);
   std::vector<std::string> outline;
-  OutlineInto(menu.Get(), "", outline);
+  OutlineMenuInto(menu.Get(), "", NotPlain, outline);
   EXPECT_EQ(outline, expected);
 }
 
