@@ -1,5 +1,6 @@
 #include "HalcyraProcess.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "PrivateInstall.h"
@@ -9,6 +10,30 @@ namespace {
 std::string& ProgramPath() {
   static std::string path;
   return path;
+}
+
+// Starts the program at programFile in its own folder, so that it finds its
+// Pacers folder as installed. A loaded machine can refuse a process for a
+// moment, so a refusal is tried again a few times and each one said, with
+// its reason, before the start counts as failed.
+bool CreateProgramProcess(const std::string& programFile, const std::string& arguments, BOOL inheritHandles,
+                          DWORD flags, STARTUPINFOA& startup, PROCESS_INFORMATION& info) {
+  constexpr int kAttempts = 3;
+  constexpr DWORD kPauseMs = 500;
+  std::string commandLine = "\"" + programFile + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
+  const std::string folder = FolderOf(programFile);
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    // The system may write to the command line it is handed.
+    std::string writable = commandLine;
+    if (CreateProcessA(programFile.c_str(), writable.data(), nullptr, nullptr, inheritHandles, flags, nullptr,
+                       folder.c_str(), &startup, &info))
+      return true;
+    std::fprintf(stderr, "starting %s was refused (error %lu), attempt %d of %d\n", commandLine.c_str(),
+                 GetLastError(), attempt, kAttempts);
+    if (attempt < kAttempts) Sleep(kPauseMs);
+  }
+  return false;
 }
 }  // namespace
 
@@ -36,14 +61,8 @@ bool HalcyraProcess::Create(const std::string& arguments, DWORD flags) {
   if (process_) return false;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  std::string commandLine = "\"" + programFile_ + "\"";
-  if (!arguments.empty()) commandLine += " " + arguments;
-  // The program's own folder, so that it finds its Pacers folder as installed.
-  const std::string folder = FolderOf(programFile_);
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(programFile_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                      folder.c_str(), &startup, &info))
-    return false;
+  if (!CreateProgramProcess(programFile_, arguments, FALSE, flags, startup, info)) return false;
   process_.Reset(info.hProcess);
   mainThread_.Reset(info.hThread);
   return true;
@@ -99,12 +118,8 @@ std::optional<FinishedCopy> RunCopy(const std::string& arguments) {
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = writeEnd;
   startup.hStdError = writeEnd;
-  std::string commandLine = "\"" + ProgramPath() + "\" " + arguments;
-  const std::string folder = FolderOf(ProgramPath());
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(ProgramPath().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                      folder.c_str(), &startup, &info))
-    return std::nullopt;
+  if (!CreateProgramProcess(ProgramPath(), arguments, TRUE, 0, startup, info)) return std::nullopt;
   const fw::ScopedHandle thread(info.hThread);
   const fw::ScopedHandle process(info.hProcess);
   // Only the copy holds the pipe's write end now, so reading ends when it does.
