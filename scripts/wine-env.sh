@@ -41,23 +41,42 @@ fi
 
 halcyra_started_xvfb_pid=""
 
+# Runs one Wine command that makes or sets up the prefix, within LIMIT
+# seconds, then waits for the prefix's server to finish with it. Wine can
+# fail to start a process for a moment on a loaded machine, so a failure is
+# tried twice more; the last failure's output is shown. The output goes to a
+# file, not a pipe: the server and services a first command starts outlive it
+# and would hold a pipe open.
+halcyra_prefix_step() {
+  local limit="$1" attempt log status=1
+  shift
+  log="$(mktemp)"
+  for attempt in 1 2 3; do
+    timeout "$limit" "$halcyra_wine" "$@" >"$log" 2>&1 </dev/null
+    status=$?
+    timeout 60 wineserver -w || true
+    [ "$status" -eq 0 ] && break
+    sleep 1
+  done
+  [ "$status" -eq 0 ] || cat "$log" >&2
+  rm -f "$log"
+  return "$status"
+}
+
 # Makes the prefix once; later runs reuse it.
 halcyra_ensure_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
-    timeout 180 "$halcyra_wine" wineboot -i >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
-    timeout 60 wineserver -w || true
+    halcyra_prefix_step 180 wineboot -i || { echo "wineboot failed" >&2; return 1; }
   fi
   if [ "$halcyra_dpi" != 96 ] && [ ! -f "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi" ]; then
-    timeout 60 "$halcyra_wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$halcyra_dpi" /f \
-      >/dev/null 2>&1 || { echo "could not set $halcyra_dpi DPI" >&2; return 1; }
-    timeout 60 wineserver -w || true
+    halcyra_prefix_step 60 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$halcyra_dpi" /f ||
+      { echo "could not set $halcyra_dpi DPI" >&2; return 1; }
     touch "$WINEPREFIX/.halcyra-dpi-$halcyra_dpi"
   fi
   if [ "$halcyra_unmanaged" = 1 ] && [ ! -f "$WINEPREFIX/.halcyra-unmanaged" ]; then
-    timeout 60 "$halcyra_wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+    halcyra_prefix_step 60 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f ||
       { echo "could not set unmanaged windows" >&2; return 1; }
-    timeout 60 wineserver -w || true
     touch "$WINEPREFIX/.halcyra-unmanaged"
   fi
 }

@@ -77,7 +77,8 @@ by_name=""
 for script in "$source_root"/scripts/*.sh "$source_root"/tests/release/*.sh "$source_root"/bench/*/*.sh; do
   # setup.sh names the packages.
   [ "$(basename "$script")" = setup.sh ] && continue
-  calls="$(sed -e '/^[[:space:]]*#/d' -e 's/"\$halcyra_wine" [a-z]*//g' "$script" |
+  # What halcyra_wine runs, directly or as a step of making the prefix.
+  calls="$(sed -e '/^[[:space:]]*#/d' -e 's/"\$halcyra_wine" [a-z]*//g' -e 's/halcyra_prefix_step [0-9]* [a-z]*//g' "$script" |
     grep -nE '(^|[^[:alnum:]_/="-])(wine|winepath|wineboot)([[:space:]]|$)' || true)"
   [ -z "$calls" ] || by_name+=" ${script#"$source_root"/}: $calls"
 done
