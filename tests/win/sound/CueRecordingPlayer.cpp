@@ -2,11 +2,12 @@
 // beside this file starts a private PulseAudio with a null sink and records
 // its monitor while this program, in "play" mode, runs the real application
 // object with a shipped pacer: each style in turn, then a lock and the user's
-// pause during a tone, and a sleeping display during the bells. It writes when each phase began and
-// when the program was to be silent, on the system clock the recording is
-// timed by. In "check" mode it finds each cue's onset in the recording and
-// holds it against the pacer's phase changes. In "silent" mode, run with no
-// sound server, the pacer must play on with no device and no message.
+// pause during a tone, and a sleeping display during the bells. It writes
+// when each phase began and when the program was to be silent, on the system
+// clock the recording is timed by. In "check" mode it finds each cue's onset
+// in the recording and holds it against the pacer's phase changes. In
+// "silent" mode, run with no sound server, the pacer must play on with no
+// device and no message.
 #include <windows.h>
 
 #include <cmath>
