@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-  wine wine64 fonts-wine xvfb xserver-xephyr
+  wine wine64 fonts-wine xvfb xserver-xephyr x11-utils
   googletest libbenchmark-dev libstb-dev
   clang-14 libclang-rt-14-dev
   imagemagick

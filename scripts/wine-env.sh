@@ -6,13 +6,38 @@ halcyra_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # HALCYRA_DPI runs Wine at that many dots per inch (LogPixels), in a prefix
 # of that DPI's own, so that the usual prefix stays at 96.
 halcyra_dpi="${HALCYRA_DPI:-96}"
-# HALCYRA_NO_WINDOW_MANAGER=1 says that the display has no window manager, as
-# the tests' virtual display has none. Wine then manages its windows itself:
+
+# The window that a running window manager names on the root window in
+# _NET_SUPPORTING_WM_CHECK, from xprop's OPTIONS (-root, or -id and a window);
+# nothing when there is none.
+halcyra_supporting_wm_check() {
+  timeout 5 xprop "$@" -notype -f _NET_SUPPORTING_WM_CHECK 32x ' $0\n' _NET_SUPPORTING_WM_CHECK 2>/dev/null |
+    sed -n 's/^_NET_SUPPORTING_WM_CHECK \(0x[0-9a-f]*\)$/\1/p'
+}
+
+# Whether DISPLAY has a window manager: the window the root window names
+# names itself too. One that ended can leave the root window naming a window
+# that is gone.
+halcyra_display_has_window_manager() {
+  local check
+  check="$(halcyra_supporting_wm_check -root)" || return 1
+  [ -n "$check" ] && [ "$(halcyra_supporting_wm_check -id "$check")" = "$check" ]
+}
+
+# On a display without a window manager Wine manages its windows itself:
 # otherwise it waits up to two seconds at every window it hides for a window
 # manager to take it, which made each modal dialog of a test cost two
-# seconds. Such a prefix is kept apart from the one that run.sh shows on the
-# user's own desktop.
-halcyra_unmanaged="${HALCYRA_NO_WINDOW_MANAGER:-0}"
+# seconds, and its windows show without captions. The display is asked; the
+# virtual one started when DISPLAY is unset has none.
+# HALCYRA_NO_WINDOW_MANAGER=1 or =0 says it instead. Such a prefix is kept
+# apart from the one of a display with a window manager.
+if [ -n "${HALCYRA_NO_WINDOW_MANAGER:-}" ]; then
+  halcyra_unmanaged="$HALCYRA_NO_WINDOW_MANAGER"
+elif [ -n "${DISPLAY:-}" ] && halcyra_display_has_window_manager; then
+  halcyra_unmanaged=0
+else
+  halcyra_unmanaged=1
+fi
 halcyra_default_prefix="$halcyra_root/build/wineprefix"
 [ "$halcyra_unmanaged" = 1 ] && halcyra_default_prefix+="-unmanaged"
 [ "$halcyra_dpi" = 96 ] || halcyra_default_prefix+="-${halcyra_dpi}dpi"
@@ -63,9 +88,11 @@ halcyra_prefix_step() {
   return "$status"
 }
 
-# Makes the prefix once; later runs reuse it.
+# Makes the prefix once; later runs reuse it. Making it takes a while, so it
+# says so, on the error stream, where a caller's output stays its own.
 halcyra_ensure_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Making the Wine prefix $WINEPREFIX; this takes some seconds, once." >&2
     mkdir -p "$WINEPREFIX"
     halcyra_prefix_step 180 wineboot -i || { echo "wineboot failed" >&2; return 1; }
   fi
