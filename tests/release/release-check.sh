@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The release check: packs the built program and matches its debug link to
-# the packed debugging information, then, in a Wine prefix and on a display
+# The release check: packs the built program, unsigned and then signed with a
+# throwaway certificate whose signatures it verifies, reads the winget
+# manifests, matches its debug link to the packed debugging information,
+# then, in a Wine prefix and on a display
 # of its own, is refused by a Windows older than 10 version 1903, installs
 # it silently, starts it from its Start-menu shortcut's target and sees it
 # play with its tray icon, is refused while it
@@ -41,15 +43,69 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Halcyra'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 settings_key='HKLM\SOFTWARE\Stillwave\Halcyra 3.0.5'
 
-step "packing"
+step "packing unsigned"
 rm -rf "$work"
 mkdir -p "$work"
-"$root/scripts/package.sh" "$dist" "$work/packages"
+"$root/scripts/package.sh" "$dist" "$work/unsigned"
+grep -q '^Unsigned: ' "$work/unsigned/SHA256SUMS.notes" || fail "the unsigned packages' notes do not say so"
+if osslsigncode verify -in "$(ls "$work/unsigned/"*-setup.exe)" >/dev/null 2>&1; then
+  fail "the installer packed without a certificate carries a signature"
+fi
+
+# A root of our own and a code-signing certificate it issued; the password
+# is read by the tools from its file.
+step "making a throwaway code-signing certificate"
+signing="$work/signing"
+mkdir -p "$signing"
+make_certificate() (
+  cd "$signing"
+  openssl req -x509 -newkey rsa:2048 -nodes -keyout root.key -out root.pem -days 2 -subj "/CN=Halcyra Test Root" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign"
+  openssl req -newkey rsa:2048 -nodes -keyout signer.key -out signer.csr -subj "/CN=Halcyra Test Signer"
+  printf 'basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=codeSigning\n' >signer.ext
+  openssl x509 -req -in signer.csr -CA root.pem -CAkey root.key -CAcreateserial -out signer.pem -days 2 \
+    -extfile signer.ext
+  head -c 24 /dev/urandom | base64 | tr -d '\n' >password
+  openssl pkcs12 -export -inkey signer.key -in signer.pem -out signer.pfx -passout file:password
+)
+make_certificate >"$signing/openssl.log" 2>&1 || { cat "$signing/openssl.log" >&2; fail "could not make a certificate"; }
+
+step "packing signed"
+# While packing runs, every command line on the machine is looked at for the
+# password, which the looking takes from its file so as not to show it itself.
+HALCYRA_SIGN_PFX="$signing/signer.pfx" HALCYRA_SIGN_PASSWORD_FILE="$signing/password" \
+  "$root/scripts/package.sh" "$dist" "$work/packages" >"$work/packing.log" 2>&1 &
+packing=$!
+seen_on_a_command_line=no
+while kill -0 "$packing" 2>/dev/null; do
+  if ps -eo args= | grep -qFf "$signing/password"; then seen_on_a_command_line=yes; fi
+done
+wait "$packing" || { cat "$work/packing.log" >&2; fail "packing with a certificate failed"; }
+[ "$seen_on_a_command_line" = no ] || fail "the signing password was on a command line"
+if grep -rqFf "$signing/password" "$work/packing.log" "$work/packages"; then fail "the signing password was written out"; fi
+grep -q '^Signed with Authenticode' "$work/packages/SHA256SUMS.notes" || fail "the signed packages' notes do not say so"
+
+# Each signed file verifies against the throwaway root, and a copy changed
+# after signing does not.
+verify_signed() {
+  osslsigncode verify -CAfile "$signing/root.pem" -in "$1" >"$work/verify.log" 2>&1 ||
+    { cat "$work/verify.log" >&2; fail "$1 does not verify"; }
+  grep -q 'Subject: /CN=Halcyra Test Signer' "$work/verify.log" || fail "$1 is not signed by the test certificate"
+  local changed="$work/changed-$(basename "$1")"
+  cp "$1" "$changed"
+  printf 'changed' | dd of="$changed" bs=1 seek=4096 conv=notrunc status=none
+  if osslsigncode verify -CAfile "$signing/root.pem" -in "$changed" >/dev/null 2>&1; then
+    fail "$1 still verifies when changed after signing"
+  fi
+  echo "verified: $(basename "$1")"
+}
 (cd "$work/packages" && sha256sum --quiet -c SHA256SUMS) || fail "the sums do not match the packages"
 installer="$(ls "$work/packages/"*-setup.exe)"
 archive="$(ls "$work/packages/"*-portable.zip)"
 shipped="$work/shipped"
 unzip -q "$archive" -d "$shipped"
+verify_signed "$installer"
+verify_signed "$shipped/Halcyra.exe"
 mapfile -t shipped_files < <(unzip -Z1 "$archive" | grep -v '/$')
 # The program and the shipped pacers with their thumbnails, and nothing a run
 # wrote beside them.
@@ -122,6 +178,7 @@ step "installing silently"
 wine_bounded "$installer" /S || fail "the installer failed ($?)"
 holds_shipped_files "$program_files" || fail "the install is incomplete"
 [ -f "$program_files/Uninstall.exe" ] || fail "no uninstaller"
+verify_signed "$program_files/Uninstall.exe"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 reg_has "$uninstall_key" UninstallString || fail "no Add/Remove Programs entry"
 wine_bounded reg query "$uninstall_key" /v DisplayVersion | grep -q '3\.0\.5' || fail "the entry names no version 3.0.5"
@@ -132,6 +189,12 @@ for file in "$program_files_win\\Halcyra.exe" "$installer"; do
     grep -q "^$text" <<<"$version" || fail "$file has no $text in its version: $version"
   done
 done
+
+step "reading the winget manifests"
+program_version="$(wine_bounded "$probe" version "$program_files_win\\Halcyra.exe" | tr -d '\r' |
+  sed -n 's/^ProductVersion=//p')"
+python3 "$root/tests/release/check-winget.py" "$work/packages/winget" "$work/packages" "$program_version" ||
+  fail "the winget manifests do not describe the release"
 
 manifest="$(wine_bounded "$probe" manifest "$program_files_win\\Halcyra.exe" | tr -d '\r')"
 for text in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' \
