@@ -7,13 +7,15 @@
 # it silently, starts it from its Start-menu shortcut's target and sees it
 # play with its tray icon, is refused while it
 # runs, upgrades it in place, uninstalls it (the user's settings stay), runs
-# the portable zip unpacked elsewhere, and at last uninstalls once more with
-# the settings, as a user may ask.
-#   release-check.sh PROBE.exe DIST_DIR WORK_DIR
+# the portable zip unpacked elsewhere, crashes the program's test build there
+# and reads its crash report, which the next start tells of, and at last
+# uninstalls once more with the settings, as a user may ask.
+#   release-check.sh PROBE.exe DIST_DIR WORK_DIR CRASHING_TEST_BUILD.exe
 set -euo pipefail
 probe="$1"
 dist="$2"
 work="$3"
+crashing_build="$4"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Made once and reused; every run first clears what an earlier one left.
@@ -42,6 +44,7 @@ shortcut_win='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Halcyra.lnk'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Halcyra'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 settings_key='HKLM\SOFTWARE\Stillwave\Halcyra 3.0.5'
+crash_dumps="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Halcyra/CrashDumps"
 
 step "packing unsigned"
 rm -rf "$work"
@@ -154,7 +157,8 @@ timeout 30 wineserver -k >/dev/null 2>&1 || true
 halcyra_ensure_prefix
 halcyra_ensure_display
 halcyra_start_wine_session
-rm -rf "$program_files" "$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Halcyra"
+rm -rf "$program_files" "$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Halcyra" \
+  "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Halcyra"
 reg_forget "$uninstall_key"
 reg_forget "$settings_key"
 reg_forget 'HKCU\SOFTWARE\Stillwave\Halcyra 3.0.5'
@@ -256,6 +260,40 @@ program=$!
 wine_bounded "$probe" playing 30 || fail "the unpacked program does not play"
 wine_bounded "$probe" exit 20 || fail "the unpacked program did not exit"
 wait_for_end "$program"
+
+step "writing a crash report"
+# A crash ends the program at once, with no debugger's dialog.
+wine_bounded reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+mkdir -p "$crash_dumps"
+# Five older reports, of which the oldest goes at the next start.
+for day in 1 2 3 4 5; do echo "older report" >"$crash_dumps/Halcyra-3.0.4-2026010$day-120000.dmp"; done
+cp "$crashing_build" "$unpacked/"
+status=0
+wine_bounded "$unpacked/$(basename "$crashing_build")" || status=$?
+[ "$status" -ne 0 ] || fail "the test build did not crash"
+mapfile -t reports < <(cd "$crash_dumps" && ls | grep -E '^Halcyra-3\.0\.5-20[0-9]{6}-[0-9]{6}\.dmp$')
+[ "${#reports[@]}" -eq 1 ] || fail "the crash left ${#reports[@]} reports named as they should be: $(ls "$crash_dumps")"
+report="$crash_dumps/${reports[0]}"
+x86_64-w64-mingw32-objcopy --only-keep-debug "$crashing_build" "$work/crashing-build.debug"
+"$root/scripts/read-crash.sh" "$report" "$work/crashing-build.debug" >"$work/crash-stack.txt" ||
+  fail "read-crash.sh could not read $report"
+cat "$work/crash-stack.txt"
+grep -qE '^#0 +0x[0-9a-f]+ CrashOnPurpose at .*/src/crashreport/CrashReporterInstance\.cpp:[0-9]+$' \
+  "$work/crash-stack.txt" || fail "the report's stack does not begin in the faulting function"
+grep -qE '^#1 +0x[0-9a-f]+ CrashSoon at ' "$work/crash-stack.txt" || fail "the report's stack has not its caller"
+
+step "telling of the crash at the next start"
+(cd / && exec "$halcyra_wine" "$unpacked/Halcyra.exe" </dev/null >/dev/null 2>&1) &
+program=$!
+wine_bounded "$probe" playing 30 || fail "the program does not start after its crash"
+[ "$(cat "$crash_dumps/last-told.txt" 2>/dev/null | tr -d '\r')" = "${reports[0]}" ] ||
+  fail "the start did not tell of the report"
+[ ! -e "$crash_dumps/Halcyra-3.0.4-20260101-120000.dmp" ] || fail "the start kept more than five reports"
+[ "$(ls "$crash_dumps"/*.dmp | wc -l)" -eq 5 ] || fail "the start did not keep the newest five reports"
+wine_bounded "$probe" exit 20 || fail "the program did not exit"
+wait_for_end "$program"
+rm -f "$unpacked/$(basename "$crashing_build")"
+
 step "uninstalling with the settings, when asked"
 wine_bounded "$installer" /S || fail "the installer failed ($?)"
 uninstall /REMOVESETTINGS
