@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Signs a Windows program file in place with Authenticode:
-#   sign.sh FILE.exe
+# Signs a Windows program or installer package in place with Authenticode:
+#   sign.sh FILE.exe|FILE.msi
 # with the certificate the environment names: HALCYRA_SIGN_PFX (a PFX file),
 # HALCYRA_SIGN_PASSWORD_FILE (its password, alone in a file) and, optionally,
 # HALCYRA_SIGN_TIMESTAMP_URL (an RFC 3161 time-stamping service). The password
@@ -8,7 +8,7 @@
 # line that another user's ps shows, nor in anything printed here.
 # NSIS runs this on the uninstaller it writes, so it needs no other argument.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: sign.sh FILE.exe" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: sign.sh FILE.exe|FILE.msi" >&2; exit 2; }
 file="$1"
 : "${HALCYRA_SIGN_PFX:?names no certificate}"
 : "${HALCYRA_SIGN_PASSWORD_FILE:?names no password file}"

@@ -108,6 +108,7 @@ archive="$(ls "$work/packages/"*-portable.zip)"
 shipped="$work/shipped"
 unzip -q "$archive" -d "$shipped"
 verify_signed "$installer"
+verify_signed "$(ls "$work/packages/"*-x64.msi)"
 verify_signed "$shipped/Halcyra.exe"
 mapfile -t shipped_files < <(unzip -Z1 "$archive" | grep -v '/$')
 # The program and the shipped pacers with their thumbnails, and nothing a run
