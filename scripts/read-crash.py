@@ -203,13 +203,18 @@ def describe(debug_file, addresses):
 
 
 def main(dump_path, debug_file):
-    dump = Dump(open(dump_path, "rb").read())
+    with open(dump_path, "rb") as file:
+        try:
+            dump = Dump(file.read())
+            exception = dump.exception()
+        except (ValueError, KeyError, struct.error):
+            sys.exit(f"read-crash: {dump_path} is not a crash report with an exception in it")
     image_base, image_size = image_layout(debug_file)
     modules = dump.modules()
     program = next((found for found in modules if found["size"] == image_size), None)
     if program is None:
         sys.exit(f"read-crash: {debug_file} is not the debugging information of a program in {dump_path}")
-    thread_id, code, address, context_rva = dump.exception()
+    thread_id, code, address, context_rva = exception
     registers = dump.registers(context_rva)
     print(f"{dump_path}: {EXCEPTION_NAMES.get(code, 'exception')} (0x{code:08X}) at 0x{address:x} "
           f"in thread {thread_id} of {program['name']}")
