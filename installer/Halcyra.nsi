@@ -2,7 +2,9 @@
 ;   makensis -DVERSION=X.Y.Z -DDIST_DIR=... -DFILE_LIST=... -DICON=... -DOUT_FILE=... Halcyra.nsi
 ; DIST_DIR holds the program as installed; FILE_LIST defines the macros that
 ; install and remove exactly the pacers shipped, so that pacers a user added
-; and the settings files the program wrote beside them stay.
+; and the settings files the program wrote beside them stay. With
+; -DSIGN_SCRIPT=scripts/sign.sh the uninstaller is signed as it is written
+; into the installer, and the installer once it is complete.
 
 Unicode true
 Target amd64-unicode
@@ -29,6 +31,10 @@ SetCompressor /SOLID lzma
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUT_FILE}"
+!ifdef SIGN_SCRIPT
+  !uninstfinalize '"${SIGN_SCRIPT}" "%1"'
+  !finalize '"${SIGN_SCRIPT}" "%1"'
+!endif
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 ; An earlier install is upgraded where it is.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"

@@ -12,6 +12,7 @@ packages=(
   imagemagick
   pulseaudio pulseaudio-utils
   nsis zip unzip
+  osslsigncode openssl msitools wixl python3-yaml
 )
 
 missing=()

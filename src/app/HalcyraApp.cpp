@@ -4,6 +4,8 @@
 
 #include "AppPaths.h"
 #include "CommandIds.h"
+#include "CrashNotice.h"
+#include "CrashReporter.h"
 #include "EnginePlatform.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
@@ -39,6 +41,8 @@ bool CHalcyraApp::InitInstance() {
   ShowColorSetting(false);
   LoadPreferences();
   ShowTrayIconAndStartPacer();
+  if (const auto crash = TakeCrashNotice(CrashReportFolder()); crash && mainFrame_)
+    mainFrame_->ShowTrayBalloon(*crash);
   // Behind what start-up queued so far: an Exit posted by the colour warning
   // closes the frame first, and the request goes with it; a frame already
   // closed takes none.

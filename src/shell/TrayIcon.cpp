@@ -14,10 +14,15 @@ void CopyInto(char (&field)[size], const std::string& text) {
 }
 }  // namespace
 
-CTrayIcon::CTrayIcon()
-    : image_(static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA),
-                                           IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                           GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR))) {}
+CTrayIcon::CTrayIcon() : image_(LoadImageForDpi(GetDpiForSystem())) {}
+
+HICON CTrayIcon::LoadImageForDpi(UINT dpi) {
+  // The icon holds an image of each small-icon size the usual scalings ask
+  // for, which is taken as drawn; another size is scaled from the nearest.
+  return static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_HALCYRA), IMAGE_ICON,
+                                       GetSystemMetricsForDpi(SM_CXSMICON, dpi),
+                                       GetSystemMetricsForDpi(SM_CYSMICON, dpi), LR_DEFAULTCOLOR));
+}
 
 void CTrayIcon::Add(HWND owner) {
   wanted_ = true;

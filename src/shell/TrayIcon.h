@@ -12,10 +12,9 @@
 // the icon arrives in its lParam.
 inline constexpr UINT WM_TRAYNOTIFY = WM_USER + 20;
 
-// The notification-area icon of a window. Its 16 x 16 image is loaded once
-// and kept for the life of the object, so the icon can be removed and added
-// again. Results of the shell are not checked: without a tray the program
-// simply runs without an icon.
+// The notification-area icon of a window. Its image, at the small-icon size
+// of the system's scaling, is loaded once and kept for the life of the object, so the icon can be removed and
+// added again. Results of the shell are not checked: without a tray the program simply runs without an icon.
 class CTrayIcon {
  public:
   CTrayIcon();
@@ -31,6 +30,10 @@ class CTrayIcon {
   // A balloon over the icon with an information sign; the shell hides it
   // after a while or when clicked.
   void ShowBalloon(HWND owner, const std::string& title, const std::string& text) const;
+
+  // The program's icon at the small-icon size of dpi dots per inch; none
+  // when it cannot be loaded. The caller owns it.
+  static HICON LoadImageForDpi(UINT dpi);
 
   // The records handed to the shell. They use the smallest form of the
   // record, which every shell version accepts.

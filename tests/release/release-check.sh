@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# The release check: packs the built program and matches its debug link to
-# the packed debugging information, then, in a Wine prefix and on a display
+# The release check: packs the built program, unsigned and then signed with a
+# throwaway certificate whose signatures it verifies, reads the winget
+# manifests, matches its debug link to the packed debugging information,
+# then, in a Wine prefix and on a display
 # of its own, is refused by a Windows older than 10 version 1903, installs
 # it silently, starts it from its Start-menu shortcut's target and sees it
 # play with its tray icon, is refused while it
 # runs, upgrades it in place, uninstalls it (the user's settings stay), runs
-# the portable zip unpacked elsewhere, and at last uninstalls once more with
-# the settings, as a user may ask.
-#   release-check.sh PROBE.exe DIST_DIR WORK_DIR
+# the portable zip unpacked elsewhere, crashes the program's test build there
+# and reads its crash report, which the next start tells of, and at last
+# uninstalls once more with the settings, as a user may ask.
+#   release-check.sh PROBE.exe DIST_DIR WORK_DIR CRASHING_TEST_BUILD.exe
 set -euo pipefail
 probe="$1"
 dist="$2"
 work="$3"
+crashing_build="$4"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
 # Made once and reused; every run first clears what an earlier one left.
@@ -40,16 +44,72 @@ shortcut_win='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Halcyra.lnk'
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Halcyra'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 settings_key='HKLM\SOFTWARE\Stillwave\Halcyra 3.0.5'
+crash_dumps="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Halcyra/CrashDumps"
 
-step "packing"
+step "packing unsigned"
 rm -rf "$work"
 mkdir -p "$work"
-"$root/scripts/package.sh" "$dist" "$work/packages"
+"$root/scripts/package.sh" "$dist" "$work/unsigned"
+grep -q '^Unsigned: ' "$work/unsigned/SHA256SUMS.notes" || fail "the unsigned packages' notes do not say so"
+if osslsigncode verify -in "$(ls "$work/unsigned/"*-setup.exe)" >/dev/null 2>&1; then
+  fail "the installer packed without a certificate carries a signature"
+fi
+
+# A root of our own and a code-signing certificate it issued; the password
+# is read by the tools from its file.
+step "making a throwaway code-signing certificate"
+signing="$work/signing"
+mkdir -p "$signing"
+make_certificate() (
+  cd "$signing"
+  openssl req -x509 -newkey rsa:2048 -nodes -keyout root.key -out root.pem -days 2 -subj "/CN=Halcyra Test Root" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign"
+  openssl req -newkey rsa:2048 -nodes -keyout signer.key -out signer.csr -subj "/CN=Halcyra Test Signer"
+  printf 'basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=codeSigning\n' >signer.ext
+  openssl x509 -req -in signer.csr -CA root.pem -CAkey root.key -CAcreateserial -out signer.pem -days 2 \
+    -extfile signer.ext
+  head -c 24 /dev/urandom | base64 | tr -d '\n' >password
+  openssl pkcs12 -export -inkey signer.key -in signer.pem -out signer.pfx -passout file:password
+)
+make_certificate >"$signing/openssl.log" 2>&1 || { cat "$signing/openssl.log" >&2; fail "could not make a certificate"; }
+
+step "packing signed"
+# While packing runs, every command line on the machine is looked at for the
+# password, which the looking takes from its file so as not to show it itself.
+HALCYRA_SIGN_PFX="$signing/signer.pfx" HALCYRA_SIGN_PASSWORD_FILE="$signing/password" \
+  "$root/scripts/package.sh" "$dist" "$work/packages" >"$work/packing.log" 2>&1 &
+packing=$!
+seen_on_a_command_line=no
+while kill -0 "$packing" 2>/dev/null; do
+  if ps -eo args= | grep -qFf "$signing/password"; then seen_on_a_command_line=yes; fi
+done
+wait "$packing" || { cat "$work/packing.log" >&2; fail "packing with a certificate failed"; }
+[ "$seen_on_a_command_line" = no ] || fail "the signing password was on a command line"
+if grep -rqFf "$signing/password" "$work/packing.log" "$work/packages"; then fail "the signing password was written out"; fi
+grep -q '^Signed with Authenticode' "$work/packages/SHA256SUMS.notes" || fail "the signed packages' notes do not say so"
+
+# Each signed file verifies against the throwaway root, and a copy changed
+# after signing does not.
+verify_signed() {
+  osslsigncode verify -CAfile "$signing/root.pem" -in "$1" >"$work/verify.log" 2>&1 ||
+    { cat "$work/verify.log" >&2; fail "$1 does not verify"; }
+  grep -q 'Subject: /CN=Halcyra Test Signer' "$work/verify.log" || fail "$1 is not signed by the test certificate"
+  local changed="$work/changed-$(basename "$1")"
+  cp "$1" "$changed"
+  printf 'changed' | dd of="$changed" bs=1 seek=4096 conv=notrunc status=none
+  if osslsigncode verify -CAfile "$signing/root.pem" -in "$changed" >/dev/null 2>&1; then
+    fail "$1 still verifies when changed after signing"
+  fi
+  echo "verified: $(basename "$1")"
+}
 (cd "$work/packages" && sha256sum --quiet -c SHA256SUMS) || fail "the sums do not match the packages"
 installer="$(ls "$work/packages/"*-setup.exe)"
 archive="$(ls "$work/packages/"*-portable.zip)"
 shipped="$work/shipped"
 unzip -q "$archive" -d "$shipped"
+verify_signed "$installer"
+verify_signed "$(ls "$work/packages/"*-x64.msi)"
+verify_signed "$shipped/Halcyra.exe"
 mapfile -t shipped_files < <(unzip -Z1 "$archive" | grep -v '/$')
 # The program and the shipped pacers with their thumbnails, and nothing a run
 # wrote beside them.
@@ -98,7 +158,8 @@ timeout 30 wineserver -k >/dev/null 2>&1 || true
 halcyra_ensure_prefix
 halcyra_ensure_display
 halcyra_start_wine_session
-rm -rf "$program_files" "$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Halcyra"
+rm -rf "$program_files" "$shortcut" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Halcyra" \
+  "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Halcyra"
 reg_forget "$uninstall_key"
 reg_forget "$settings_key"
 reg_forget 'HKCU\SOFTWARE\Stillwave\Halcyra 3.0.5'
@@ -122,6 +183,7 @@ step "installing silently"
 wine_bounded "$installer" /S || fail "the installer failed ($?)"
 holds_shipped_files "$program_files" || fail "the install is incomplete"
 [ -f "$program_files/Uninstall.exe" ] || fail "no uninstaller"
+verify_signed "$program_files/Uninstall.exe"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 reg_has "$uninstall_key" UninstallString || fail "no Add/Remove Programs entry"
 wine_bounded reg query "$uninstall_key" /v DisplayVersion | grep -q '3\.0\.5' || fail "the entry names no version 3.0.5"
@@ -132,6 +194,12 @@ for file in "$program_files_win\\Halcyra.exe" "$installer"; do
     grep -q "^$text" <<<"$version" || fail "$file has no $text in its version: $version"
   done
 done
+
+step "reading the winget manifests"
+program_version="$(wine_bounded "$probe" version "$program_files_win\\Halcyra.exe" | tr -d '\r' |
+  sed -n 's/^ProductVersion=//p')"
+python3 "$root/tests/release/check-winget.py" "$work/packages/winget" "$work/packages" "$program_version" ||
+  fail "the winget manifests do not describe the release"
 
 manifest="$(wine_bounded "$probe" manifest "$program_files_win\\Halcyra.exe" | tr -d '\r')"
 for text in 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' 'level="asInvoker"' \
@@ -193,6 +261,40 @@ program=$!
 wine_bounded "$probe" playing 30 || fail "the unpacked program does not play"
 wine_bounded "$probe" exit 20 || fail "the unpacked program did not exit"
 wait_for_end "$program"
+
+step "writing a crash report"
+# A crash ends the program at once, with no debugger's dialog.
+wine_bounded reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+mkdir -p "$crash_dumps"
+# Five older reports, of which the oldest goes at the next start.
+for day in 1 2 3 4 5; do echo "older report" >"$crash_dumps/Halcyra-3.0.4-2026010$day-120000.dmp"; done
+cp "$crashing_build" "$unpacked/"
+status=0
+wine_bounded "$unpacked/$(basename "$crashing_build")" || status=$?
+[ "$status" -ne 0 ] || fail "the test build did not crash"
+mapfile -t reports < <(cd "$crash_dumps" && ls | grep -E '^Halcyra-3\.0\.5-20[0-9]{6}-[0-9]{6}\.dmp$')
+[ "${#reports[@]}" -eq 1 ] || fail "the crash left ${#reports[@]} reports named as they should be: $(ls "$crash_dumps")"
+report="$crash_dumps/${reports[0]}"
+x86_64-w64-mingw32-objcopy --only-keep-debug "$crashing_build" "$work/crashing-build.debug"
+"$root/scripts/read-crash.sh" "$report" "$work/crashing-build.debug" >"$work/crash-stack.txt" ||
+  fail "read-crash.sh could not read $report"
+cat "$work/crash-stack.txt"
+grep -qE '^#0 +0x[0-9a-f]+ CrashOnPurpose at .*/src/crashreport/CrashReporterInstance\.cpp:[0-9]+$' \
+  "$work/crash-stack.txt" || fail "the report's stack does not begin in the faulting function"
+grep -qE '^#1 +0x[0-9a-f]+ CrashSoon at ' "$work/crash-stack.txt" || fail "the report's stack has not its caller"
+
+step "telling of the crash at the next start"
+(cd / && exec "$halcyra_wine" "$unpacked/Halcyra.exe" </dev/null >/dev/null 2>&1) &
+program=$!
+wine_bounded "$probe" playing 30 || fail "the program does not start after its crash"
+[ "$(cat "$crash_dumps/last-told.txt" 2>/dev/null | tr -d '\r')" = "${reports[0]}" ] ||
+  fail "the start did not tell of the report"
+[ ! -e "$crash_dumps/Halcyra-3.0.4-20260101-120000.dmp" ] || fail "the start kept more than five reports"
+[ "$(ls "$crash_dumps"/*.dmp | wc -l)" -eq 5 ] || fail "the start did not keep the newest five reports"
+wine_bounded "$probe" exit 20 || fail "the program did not exit"
+wait_for_end "$program"
+rm -f "$unpacked/$(basename "$crashing_build")"
+
 step "uninstalling with the settings, when asked"
 wine_bounded "$installer" /S || fail "the installer failed ($?)"
 uninstall /REMOVESETTINGS

@@ -10,8 +10,12 @@ int main(int argc, char** argv) {
     std::fputs("usage: generate-icon OUTPUT.ico\n", stderr);
     return 2;
   }
-  // The sizes the shell asks for: the tray's small icon and the large one.
-  const std::vector<std::uint8_t> bytes = EncodeIcoFile({DrawHalcyraMark(16), DrawHalcyraMark(32)});
+  // The sizes the shell asks for: the tray's small icon at 100 %, 125 %,
+  // 150 %, 200 %, 250 % and 300 % scaling (16 to 48), which is also the large
+  // icon at 100 % and 150 % (32, 48). Each is drawn at its size, never scaled.
+  std::vector<SquareImage> images;
+  for (const int size : {16, 20, 24, 32, 40, 48}) images.push_back(DrawHalcyraMark(size));
+  const std::vector<std::uint8_t> bytes = EncodeIcoFile(images);
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   file.close();

@@ -47,16 +47,20 @@ struct IconGroupEntry {
 };
 #pragma pack(pop)
 
-TEST(TrayIconTest, IconHoldsA16And32PixelImageOfAtLeast256Colours) {
+// The small icon at 100 %, 125 %, 150 %, 200 %, 250 % and 300 % scaling, each
+// drawn at its size.
+TEST(TrayIconTest, IconHoldsAnImageForEachScalingOfAtLeast256Colours) {
   const HMODULE module = GetModuleHandleA(nullptr);
   const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(IDI_HALCYRA), RT_GROUP_ICON);
   ASSERT_NE(found, nullptr);
   const auto* words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
   ASSERT_NE(words, nullptr);
-  ASSERT_EQ(words[2], 2) << "images";
   const auto* entries = reinterpret_cast<const IconGroupEntry*>(words + 3);
-  for (const int side : {16, 32}) {
-    const IconGroupEntry& entry = entries[side == 16 ? 0 : 1];
+  const std::vector<int> sides = {16, 20, 24, 32, 40, 48};
+  ASSERT_EQ(words[2], sides.size()) << "images in the icon";
+  for (std::size_t index = 0; index < sides.size(); ++index) {
+    const int side = sides[index];
+    const IconGroupEntry& entry = entries[index];
     EXPECT_EQ(entry.width, side);
     EXPECT_EQ(entry.height, side);
     EXPECT_GE(entry.bitCount, 8) << side;
@@ -201,6 +205,28 @@ TEST_F(MainFrameTest, TrayRecordsAreTheSmallestFormAndTheShellTakesThem) {
   EXPECT_TRUE(Shell_NotifyIconA(NIM_ADD, &added));
   EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity));
   EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "the icon is gone";
+}
+
+int IconWidth(HICON icon) {
+  ICONINFO parts{};
+  if (!GetIconInfo(icon, &parts)) return 0;
+  const fw::ScopedBitmap mask(parts.hbmMask);
+  const fw::ScopedBitmap colour(parts.hbmColor);
+  BITMAP picture{};
+  return GetObjectA(colour.Get(), sizeof picture, &picture) != 0 ? picture.bmWidth : 0;
+}
+
+TEST(TrayIconTest, TheTrayTakesTheImageOfTheSystemsScaling) {
+  struct Case {
+    UINT dpi;
+    int pixels;
+  };
+  // 100 %, 125 %, 150 %, 200 %, 250 % and 300 % scaling.
+  for (const Case& c : std::vector<Case>{{96, 16}, {120, 20}, {144, 24}, {192, 32}, {240, 40}, {288, 48}}) {
+    ASSERT_EQ(GetSystemMetricsForDpi(SM_CXSMICON, c.dpi), c.pixels) << c.dpi;
+    const fw::ScopedIcon icon(CTrayIcon::LoadImageForDpi(c.dpi));
+    EXPECT_EQ(IconWidth(icon.Get()), c.pixels) << c.dpi;
+  }
 }
 
 TEST_F(MainFrameTest, TheTrayTipSaysPausedWhileThePacerIsPausedAndAnIconAddedAgainKeepsIt) {
