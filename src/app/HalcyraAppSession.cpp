@@ -70,7 +70,8 @@ void CHalcyraApp::BreathingSession() {
   const PracticeLogReading log = CPracticeLogFile(practiceLogPath).Read();
   CBreathingSessionDlg dialog;
   // A log that cannot be read shows no days; it is left as it is.
-  dialog.SetPractice(practice_log::Summarise(practice_log::Read(log.text.value_or(std::string())), today), today);
+  dialog.SetPractice(practice_log::Summarise(practice_log::Read(log.text.value_or(std::string())), today),
+                     today);
   dialog.SetLogNotes(practiceLogNotWritten_, log.tooLarge);
   dialog.SetPacerPlays(PacerPlays());
   // Start resumes the pacer: a pause or a session asked for meanwhile would
@@ -84,8 +85,8 @@ void CHalcyraApp::StartSession(int minutes, SessionEnd end) {
   if (!PacerPlays()) return;
   if (session_) EndSession();
   ResumePacer();
-  session_.emplace(
-      RunningSession{CSessionClock(minutes * kMinuteMs, sessionTime_(), PacerPlaysInSight()), end, LocalToday()});
+  session_.emplace(RunningSession{CSessionClock(minutes * kMinuteMs, sessionTime_(), PacerPlaysInSight()),
+                                  end, LocalToday()});
   WatchSession();
 }
 

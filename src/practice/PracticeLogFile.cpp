@@ -26,8 +26,8 @@ std::string NameOf(const std::string& path) { return path.substr(path.find_last_
 
 // Opens what is at path, a folder too, only to look at it or remove it.
 fw::ScopedHandle OpenExisting(const std::string& path, DWORD access) {
-  return fw::ScopedHandle(
-      CreateFileA(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return fw::ScopedHandle(CreateFileA(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 // Where the file open in handle is, every link on the way to it followed;
@@ -81,7 +81,8 @@ bool MayReplace(const std::string& path) {
   const fw::ScopedHandle file = OpenExisting(path, FILE_READ_ATTRIBUTES);
   if (!IsOpen(file) || !IsFileOfItsOwn(file.Get(), path)) return false;
   BY_HANDLE_FILE_INFORMATION info = {};
-  return GetFileInformationByHandle(file.Get(), &info) && (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
+  return GetFileInformationByHandle(file.Get(), &info) &&
+         (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 // Removes a file of its own at path, as a write that failed half-way leaves
@@ -92,7 +93,8 @@ bool RemoveLeftover(const std::string& path) {
   if (!IsOpen(file)) return IsMissing(GetLastError());
   if (!IsFileOfItsOwn(file.Get(), path)) return false;
   FILE_DISPOSITION_INFO disposition = {TRUE};
-  return SetFileInformationByHandle(file.Get(), FileDispositionInfo, &disposition, sizeof disposition) != FALSE;
+  return SetFileInformationByHandle(file.Get(), FileDispositionInfo, &disposition, sizeof disposition) !=
+         FALSE;
 }
 
 // A new file at path holding text; a name taken meanwhile, by a link that
@@ -134,7 +136,8 @@ Found ReadLog(const std::string& path) {
   }
   LARGE_INTEGER size = {};
   if (!GetFileSizeEx(file.Get(), &size)) return {{}, true};
-  if (size.QuadPart > static_cast<LONGLONG>(practice_log::kLargestLogBytes)) return {{std::nullopt, true}, true};
+  if (size.QuadPart > static_cast<LONGLONG>(practice_log::kLargestLogBytes))
+    return {{std::nullopt, true}, true};
   std::string text(static_cast<std::size_t>(size.QuadPart), '\0');
   DWORD read = 0;
   if (!text.empty() && (!ReadFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &read, nullptr) ||

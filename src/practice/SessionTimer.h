@@ -18,7 +18,6 @@ class CSessionTimer {
 
   void Arm(uint32_t intervalMs);
   void Disarm();
-  [[nodiscard]] bool Armed() const { return id_ != 0; }
 
  private:
   static void CALLBACK OnTimer(HWND window, UINT message, UINT_PTR id, DWORD time);

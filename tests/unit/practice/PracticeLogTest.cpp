@@ -84,7 +84,8 @@ TEST(PracticeLogTest, ARowHoldsNoMoreThanADaysMinutesAndNothingWrittenIsLeftUnre
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.row);
-    const std::optional<std::string> merged = AddSession(header + c.row + "\r\n", {2027, 1, 4}, c.addedTenths);
+    const std::optional<std::string> merged =
+        AddSession(header + c.row + "\r\n", {2027, 1, 4}, c.addedTenths);
     ASSERT_TRUE(merged.has_value());
     EXPECT_EQ(*merged, header + c.merged + "\r\n");
     EXPECT_EQ(Read(*merged).count(DayOf(2027, 1, 4)), 1u) << "what is written reads back";
@@ -98,7 +99,8 @@ TEST(PracticeLogTest, ARowHoldsNoMoreThanADaysMinutesAndNothingWrittenIsLeftUnre
 TEST(PracticeLogTest, ALogIsNeverMadeLargerThanALogIsRead) {
   const std::string header = "date,minutes,sessions\r\n";
   const std::string row = "2026-12-18,5.0,1\r\n";
-  std::string nearlyFull = header + std::string(practice_log::kLargestLogBytes - header.size() - row.size() - 4, '#') +
+  std::string nearlyFull = header +
+                           std::string(practice_log::kLargestLogBytes - header.size() - row.size() - 4, '#') +
                            "\r\n" + row;
   EXPECT_EQ(AddSession(nearlyFull, {2026, 12, 18}, 10).value().size(), nearlyFull.size())
       << "a row written anew in its place fits";

@@ -253,7 +253,8 @@ TEST_F(EverydayControlTest, APacerThatDidNotLoadNeitherStartsASessionNorCountsOn
   ASSERT_TRUE(app.pacer.Playing());
   ASSERT_EQ(app.pacer.Animation().FrameCount(), 0u);
   fakeNowMs += 10 * 60 * kSecond;
-  EXPECT_EQ(MenuText(command::kBreathingSession), "End session (3 min left)") << "nothing shown, nothing counted";
+  EXPECT_EQ(MenuText(command::kBreathingSession), "End session (3 min left)")
+      << "nothing shown, nothing counted";
   app.EndSession();
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("2.0", 1) + "\r\n");
 
@@ -262,7 +263,8 @@ TEST_F(EverydayControlTest, APacerThatDidNotLoadNeitherStartsASessionNorCountsOn
   DialogSteps steps;
   steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_PACER_NOTE)));
-    EXPECT_EQ(ItemText(dialog, IDC_SESSION_PACER_NOTE), "No pacer is playing: choose a shape, then start a session.");
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_PACER_NOTE),
+              "No pacer is playing: choose a shape, then start a session.");
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
     EXPECT_EQ(ItemText(dialog, IDC_SESSION_TODAY), "Today: 2 minutes") << "the log is shown all the same";
     SendMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -283,7 +285,8 @@ TEST_F(EverydayControlTest, ALogTooLargeToReadSaysWhyTheChartIsEmpty) {
   DialogSteps steps;
   steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_LOG_NOTE)));
-    EXPECT_EQ(ItemText(dialog, IDC_SESSION_LOG_NOTE), "The practice log is over 4 MiB: it is not shown or added to.");
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_LOG_NOTE),
+              "The practice log is over 4 MiB: it is not shown or added to.");
     EXPECT_EQ(ItemText(dialog, IDC_SESSION_TODAY), "Today: 0 minutes");
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_PACER_NOTE)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));

@@ -57,8 +57,8 @@ void RunOnHost(const char* program, std::initializer_list<std::string> arguments
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started = {};
   const std::string hostProgram = std::string("Z:") + program;
-  ASSERT_TRUE(CreateProcessA(hostProgram.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &started))
+  ASSERT_TRUE(CreateProcessA(hostProgram.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &started))
       << commandLine;
   const fw::ScopedHandle process(started.hProcess);
   const fw::ScopedHandle thread(started.hThread);
@@ -113,7 +113,8 @@ TEST_F(PracticeLogFileTest, AReadOnlyLogIsNotWrittenAndKeepsItsAttribute) {
   EXPECT_FALSE(AddSession());
   EXPECT_EQ(TextOf(LogPath()), kLog);
   EXPECT_NE(GetFileAttributesA(LogPath().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-  EXPECT_EQ(GetFileAttributesA((LogPath() + ".new").c_str()), INVALID_FILE_ATTRIBUTES) << "nothing left beside it";
+  EXPECT_EQ(GetFileAttributesA((LogPath() + ".new").c_str()), INVALID_FILE_ATTRIBUTES)
+      << "nothing left beside it";
   SetFileAttributesA(LogPath().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
