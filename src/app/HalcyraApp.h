@@ -20,6 +20,7 @@
 #include "Preferences.h"
 #include "SavedPatterns.h"
 #include "SessionClock.h"
+#include "SessionTimer.h"
 #include "SettingsFormat.h"
 #include "TrayMenuListener.h"
 #include "WinApp.h"
@@ -185,6 +186,7 @@ class CHalcyraApp : public fw::CWinApp,
   // that runs.
   void BreathingSession();
   // A session of minutes, resuming the pacer; one that runs ends first.
+  // Without a pacer that plays none starts.
   void StartSession(int minutes, SessionEnd end);
   // Ends the session that runs at once, without the balloon; its minutes so
   // far go into the log.
@@ -267,16 +269,23 @@ class CHalcyraApp : public fw::CWinApp,
 
   struct RunningSession {
     CSessionClock clock;
-    int minutes;
     SessionEnd end;
     // The day its minutes count for: the day it began.
     CivilDate day;
   };
-  // Whether time now counts toward a session: the pacer plays, the user has
+  // A pacer plays that shows frames: not a stopped one, nor one whose file
+  // did not load.
+  [[nodiscard]] bool PacerPlays() const;
+  // Whether time now counts toward a session: a pacer plays, the user has
   // not paused it, and the desktop is seen.
   [[nodiscard]] bool PacerPlaysInSight() const;
   // Tells the session's clock whether time counts now.
   void FollowSessionClock();
+  // While the session's clock counts, its timer waits for the session's
+  // time and one breath more: a pacer whose breath never comes round (one
+  // or two frames) ends its session then.
+  void WatchSession();
+  void OnSessionTimer();
   // The running session's end: its minutes into the log, then, when it ran
   // its time, the chosen ending and the balloon.
   void FinishSession(bool completed);
@@ -320,6 +329,7 @@ class CHalcyraApp : public fw::CWinApp,
   SavedPatterns shownPatterns_;
   SessionTime sessionTime_;
   std::optional<RunningSession> session_;
+  CSessionTimer sessionTimer_{[this] { OnSessionTimer(); }};
   // The last session's minutes could not be added to the log.
   bool practiceLogNotWritten_ = false;
 };

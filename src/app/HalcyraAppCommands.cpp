@@ -98,6 +98,9 @@ void CHalcyraApp::GoToWebsite() { OpenWithShell(kWebsiteTrackingAddress); }
 void CHalcyraApp::HowToBreathe() { StartTutorial(exePath); }
 
 void CHalcyraApp::ExitProgram() {
+  // Before anything else: at the end of the Windows session the process may
+  // end as soon as this returns.
+  EndSession();
   RemoveTrayIcon();
   // Sent, not posted: the frame is closed and the quit message queued
   // before this command returns.

@@ -152,6 +152,8 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   // The new pacer starts a breath of its own.
   sound.OnPacerStopped();
   pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPosition());
+  // A pacer that did not load shows nothing: a session's clock stands still.
+  FollowSessionClock();
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {

@@ -1,5 +1,6 @@
 // Everyday control: the user's pause of the pacer and timed breathing
 // sessions with their practice log.
+#include <algorithm>
 #include <string>
 
 #include "BreathingSessionDlg.h"
@@ -16,14 +17,24 @@ constexpr char kSessionText[] = "Breathing session...";
 constexpr int64_t kMinuteMs = 60 * 1000;
 // The log keeps tenths of a minute.
 constexpr int64_t kTenthMinuteMs = kMinuteMs / 10;
+// The session's timer looks again at least this often, so that a clock
+// that counts on from a change (a new rate, a test's own clock) is followed.
+constexpr int64_t kLongestWatchMs = 1000;
 
 std::string EndSessionText(int minutesLeft) {
   return "End session (" + std::to_string(minutesLeft) + " min left)";
 }
 
-std::string SessionDoneText(int minutes) {
-  return "Session done: " + std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes") +
-         " of breathing.";
+// What the balloon says of a session that ran its time: the minutes the log
+// got, the breath that ended it with them.
+std::string SessionDoneText(int64_t loggedTenths) {
+  return "Session done: " + practice_log::MinutesPhrase(loggedTenths) + " of breathing.";
+}
+
+// How long one breath of the pacer lasts, its holds with it.
+int64_t BreathMs(const CBreathTiming& timing) {
+  return static_cast<int64_t>(kMinuteMs / timing.Rate()) + timing.PauseAfterExhaleMs() +
+         timing.PauseAfterInhaleMs();
 }
 
 void SetItemText(HMENU popup, UINT command, const std::string& text) {
@@ -56,11 +67,13 @@ void CHalcyraApp::BreathingSession() {
     return;
   }
   const CivilDate today = LocalToday();
-  const std::optional<std::string> log = CPracticeLogFile(practiceLogPath).ReadText();
+  const PracticeLogReading log = CPracticeLogFile(practiceLogPath).Read();
   CBreathingSessionDlg dialog;
   // A log that cannot be read shows no days; it is left as it is.
-  dialog.SetPractice(practice_log::Summarise(practice_log::Read(log.value_or(std::string())), today), today);
-  dialog.SetLogNotWritten(practiceLogNotWritten_);
+  dialog.SetPractice(practice_log::Summarise(practice_log::Read(log.text.value_or(std::string())), today),
+                     today);
+  dialog.SetLogNotes(practiceLogNotWritten_, log.tooLarge);
+  dialog.SetPacerPlays(PacerPlays());
   // Start resumes the pacer: a pause or a session asked for meanwhile would
   // not stand.
   const command_line::CBlockingDialog blocking(blockingDialogs_);
@@ -68,10 +81,13 @@ void CHalcyraApp::BreathingSession() {
 }
 
 void CHalcyraApp::StartSession(int minutes, SessionEnd end) {
+  // Its clock would never count.
+  if (!PacerPlays()) return;
   if (session_) EndSession();
   ResumePacer();
   session_.emplace(RunningSession{CSessionClock(minutes * kMinuteMs, sessionTime_(), PacerPlaysInSight()),
-                                  minutes, end, LocalToday()});
+                                  end, LocalToday()});
+  WatchSession();
 }
 
 void CHalcyraApp::EndSession() {
@@ -81,12 +97,13 @@ void CHalcyraApp::EndSession() {
 void CHalcyraApp::FinishSession(bool completed) {
   const RunningSession ended = *session_;
   session_.reset();
+  sessionTimer_.Disarm();
   // To the nearest tenth, so that a short session leaves more than nothing.
   const int64_t playedTenths = (ended.clock.CountedMs(sessionTime_()) + kTenthMinuteMs / 2) / kTenthMinuteMs;
   practiceLogNotWritten_ = !CPracticeLogFile(practiceLogPath).AddSession(ended.day, playedTenths);
   if (!completed) return;
   if (ended.end == SessionEnd::kPausePacer) PausePacer();
-  if (mainFrame_ != nullptr) mainFrame_->ShowTrayBalloon(SessionDoneText(ended.minutes));
+  if (mainFrame_ != nullptr) mainFrame_->ShowTrayBalloon(SessionDoneText(playedTenths));
 }
 
 void CHalcyraApp::EndSessionDueAt(PhaseState entered) {
@@ -95,12 +112,33 @@ void CHalcyraApp::EndSessionDueAt(PhaseState entered) {
     FinishSession(true);
 }
 
+bool CHalcyraApp::PacerPlays() const { return pacer.Playing() && pacer.Animation().FrameCount() > 0; }
+
 bool CHalcyraApp::PacerPlaysInSight() const {
-  return pacer.Playing() && !pacer.Window().IsPaused() && !pacer.Window().IsPausedByUser();
+  return PacerPlays() && !pacer.Window().IsPaused() && !pacer.Window().IsPausedByUser();
 }
 
 void CHalcyraApp::FollowSessionClock() {
-  if (session_) session_->clock.SetCounting(PacerPlaysInSight(), sessionTime_());
+  if (!session_) return;
+  session_->clock.SetCounting(PacerPlaysInSight(), sessionTime_());
+  WatchSession();
+}
+
+void CHalcyraApp::WatchSession() {
+  if (!session_ || !session_->clock.Counting()) {
+    sessionTimer_.Disarm();
+    return;
+  }
+  const int64_t leftMs = session_->clock.MsLeft(sessionTime_(), BreathMs(pacer.Window().Timing()));
+  sessionTimer_.Arm(static_cast<uint32_t>(std::clamp<int64_t>(leftMs, USER_TIMER_MINIMUM, kLongestWatchMs)));
+}
+
+void CHalcyraApp::OnSessionTimer() {
+  if (session_ && session_->clock.Counting() &&
+      session_->clock.MsLeft(sessionTime_(), BreathMs(pacer.Window().Timing())) == 0)
+    FinishSession(true);
+  else
+    WatchSession();
 }
 
 void CHalcyraApp::RunEverydayRequest(const command_line::Request& request) {

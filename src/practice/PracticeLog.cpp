@@ -1,6 +1,6 @@
 #include "PracticeLog.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace practice_log {
 namespace {
@@ -44,13 +44,19 @@ std::optional<Row> ParseRow(std::string_view line) {
   const std::optional<CivilDate> date = civil_date::ParseIso(line.substr(0, first));
   const std::optional<int64_t> tenths = Tenths(line.substr(first + 1, second - first - 1));
   const std::optional<int64_t> sessions = WholeNumber(line.substr(second + 1));
-  if (!date || !tenths || !sessions) return std::nullopt;
+  if (!date || !tenths || !sessions || *tenths > kMostDayTenths) return std::nullopt;
   return Row{*date, {*tenths, *sessions}};
 }
 
 std::string RowText(const CivilDate& date, const DayTotal& total) {
   return civil_date::IsoText(date) + "," + MinutesText(total.minutesTenths) + "," +
          std::to_string(total.sessions);
+}
+
+// Two totals together, no more than a day holds.
+DayTotal DaySum(const DayTotal& one, const DayTotal& other) {
+  return {std::min(kMostDayTenths, one.minutesTenths + other.minutesTenths),
+          std::min(kMostDaySessions, one.sessions + other.sessions)};
 }
 
 // One line of the text: what it holds, without its line break, and whether
@@ -86,18 +92,24 @@ std::map<int64_t, DayTotal> Read(std::string_view text) {
     const Line line = LineAt(text, start);
     if (const std::optional<Row> row = ParseRow(line.text)) {
       DayTotal& total = days[civil_date::DayNumber(row->date)];
-      total.minutesTenths += row->total.minutesTenths;
-      total.sessions += row->total.sessions;
+      total = DaySum(total, row->total);
     }
     start = NextStart(start, line);
   }
   return days;
 }
 
-std::string AddSession(std::string_view text, const CivilDate& day, int64_t minutesTenths) {
+std::optional<std::string> AddSession(std::string_view text, const CivilDate& day, int64_t minutesTenths) {
+  // A day outside the years of four digits would write a row that no
+  // reading takes.
+  if (!civil_date::ParseIso(civil_date::IsoText(day))) return std::nullopt;
+  const DayTotal session{std::clamp<int64_t>(minutesTenths, 0, kMostDayTenths), 1};
+  const auto withinLimit = [](std::string merged) {
+    return merged.size() <= kLargestLogBytes ? std::optional<std::string>(std::move(merged)) : std::nullopt;
+  };
   // A file that a spreadsheet opens on the platform breaks its lines so.
   std::string lineBreak = "\r\n";
-  if (text.empty()) return std::string(kHeader) + lineBreak + RowText(day, {minutesTenths, 1}) + lineBreak;
+  if (text.empty()) return std::string(kHeader) + lineBreak + RowText(day, session) + lineBreak;
   lineBreak = LineAt(text, 0).carriageReturn || !LineAt(text, 0).lineFeed ? "\r\n" : "\n";
   std::string merged;
   merged.reserve(text.size() + 32);
@@ -106,7 +118,7 @@ std::string AddSession(std::string_view text, const CivilDate& day, int64_t minu
     const Line line = LineAt(text, start);
     const std::optional<Row> row = added ? std::nullopt : ParseRow(line.text);
     if (row && row->date == day) {
-      merged += RowText(day, {row->total.minutesTenths + minutesTenths, row->total.sessions + 1});
+      merged += RowText(day, DaySum(row->total, session));
       if (line.carriageReturn) merged += '\r';
       added = true;
     } else {
@@ -116,7 +128,7 @@ std::string AddSession(std::string_view text, const CivilDate& day, int64_t minu
     if (line.lineFeed) merged += '\n';
     start = NextStart(start, line);
   }
-  if (added) return merged;
+  if (added) return withinLimit(std::move(merged));
   // A last line that ends in a carriage return alone is finished with a line
   // feed: another one before it would make that line's row unreadable.
   const char last = merged.empty() ? '\n' : merged.back();
@@ -124,11 +136,17 @@ std::string AddSession(std::string_view text, const CivilDate& day, int64_t minu
     merged += '\n';
   else if (last != '\n')
     merged += lineBreak;
-  return merged + RowText(day, {minutesTenths, 1}) + lineBreak;
+  return withinLimit(merged + RowText(day, session) + lineBreak);
 }
 
 std::string MinutesText(int64_t tenths) {
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string MinutesPhrase(int64_t tenths) {
+  // Whole minutes read without their decimal.
+  const std::string text = tenths % 10 == 0 ? std::to_string(tenths / 10) : MinutesText(tenths);
+  return text + (tenths == 10 ? " minute" : " minutes");
 }
 
 Summary Summarise(const std::map<int64_t, DayTotal>& days, const CivilDate& today) {

@@ -19,6 +19,11 @@ int64_t CSessionClock::CountedMs(int64_t nowMs) const {
   return counting_ && nowMs > sinceMs_ ? countedMs_ + (nowMs - sinceMs_) : countedMs_;
 }
 
+int64_t CSessionClock::MsLeft(int64_t nowMs, int64_t extraMs) const {
+  const int64_t leftMs = durationMs_ + extraMs - CountedMs(nowMs);
+  return leftMs > 0 ? leftMs : 0;
+}
+
 int CSessionClock::MinutesLeft(int64_t nowMs) const {
   const int64_t leftMs = durationMs_ - CountedMs(nowMs);
   return leftMs > 0 ? static_cast<int>((leftMs + kMinuteMs - 1) / kMinuteMs) : 0;

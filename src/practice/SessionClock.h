@@ -17,6 +17,9 @@ class CSessionClock {
   [[nodiscard]] int64_t CountedMs(int64_t nowMs) const;
   // The session's time is up; it ends at the end of the breath under way.
   [[nodiscard]] bool IsDue(int64_t nowMs) const { return CountedMs(nowMs) >= durationMs_; }
+  // Counted milliseconds still to go until the session's time and extraMs
+  // more are up; 0 once they are.
+  [[nodiscard]] int64_t MsLeft(int64_t nowMs, int64_t extraMs) const;
   // Whole minutes still to go, a part of a minute counting as one.
   [[nodiscard]] int MinutesLeft(int64_t nowMs) const;
 

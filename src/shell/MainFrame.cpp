@@ -83,6 +83,10 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == taskbarCreatedMessage_ && taskbarCreatedMessage_ != 0) return OnTaskbarCreated();
   if (message == WM_WTSSESSION_CHANGE) return OnSessionChange(wParam);
   if (message == WM_POWERBROADCAST) return OnPowerBroadcast(wParam, lParam);
+  // The frame never stands in the way of the end of the Windows session.
+  if (message == WM_QUERYENDSESSION) return TRUE;
+  if (message == WM_ENDSESSION) return OnEndSession(wParam != FALSE);
+  if (message == WM_CLOSE) return OnEndSession(true);
   return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -139,6 +143,14 @@ void CMainFrame::FocusOrOpenOptions() {
   }
   // Posted, so the tray's notification returns before the panel's modal loop runs.
   PostMessageA(frame, WM_COMMAND, command::kOptions, 0);
+}
+
+LRESULT CMainFrame::OnEndSession(bool ending) {
+  // Sent, not posted: once Windows hears back that the session may end, it
+  // may end the process at any moment, so the program ends as its own Exit
+  // ends it, the session's minutes written, before this returns.
+  if (ending) SendMessageA(GetSafeHwnd(), WM_COMMAND, command::kExitProgram, 0);
+  return 0;
 }
 
 LRESULT CMainFrame::OnTaskbarCreated() {

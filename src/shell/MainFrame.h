@@ -17,6 +17,8 @@
 // again, and when the session locks or loses its connection, the display
 // sleeps or the machine suspends, which it tells desktopListener; a session
 // that is locked or disconnected when the frame is made counts from then.
+// When the Windows session ends, or the frame is asked to close, the
+// program exits.
 class CMainFrame : public fw::CFrameWnd {
  public:
   explicit CMainFrame(CDesktopSightListener& desktopListener) : desktopListener_(desktopListener) {}
@@ -52,6 +54,10 @@ class CMainFrame : public fw::CFrameWnd {
   LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
   void ShowTrayMenu();
 
+  // The end of the Windows session (log-off, restart, shut down), or a
+  // request to close the frame, ends the program as Exit does; a session
+  // end that was called off changes nothing.
+  LRESULT OnEndSession(bool ending);
   LRESULT OnTaskbarCreated();
   LRESULT OnSessionChange(WPARAM event);
   LRESULT OnPowerBroadcast(WPARAM event, LPARAM setting);

@@ -84,6 +84,9 @@ TEST_F(EverydayControlTest, PauseResumeAndToggleHideAndShowThePacerAndStoreNothi
 
 TEST_F(EverydayControlTest, APausedPacerIsMeasuredAgainstAPlayingOneOverTenSeconds) {
   constexpr DWORD kMeasureMs = 10000;
+  // The granularity of the thread times the platform tells: Wine counts the
+  // host's scheduler ticks of 10 ms, Windows its own of 15.6 ms.
+  constexpr double kSchedulerTickMs = 15.625;
   EXPECT_COPY_ENDS("--pause", kApplied);
   ASSERT_TRUE(WaitUntil([] { return !PacerShows(); }, kWindowTimeoutMs));
   const std::optional<double> pausedMs = program_.ProcessorMsOver(kMeasureMs);
@@ -93,6 +96,8 @@ TEST_F(EverydayControlTest, APausedPacerIsMeasuredAgainstAPlayingOneOverTenSecon
   ASSERT_TRUE(pausedMs && playingMs) << "the platform tells the program's processor time";
   std::printf("processor time over %lu s: paused %.0f ms, playing %.0f ms\n", kMeasureMs / 1000, *pausedMs,
               *playingMs);
+  EXPECT_TRUE(*pausedMs <= *playingMs / 10 || *pausedMs <= kSchedulerTickMs)
+      << "a paused pacer does no work: paused " << *pausedMs << " ms, playing " << *playingMs << " ms";
 }
 
 TEST_F(EverydayControlTest, EndSessionEndsAtOnceAndItsMinutesGoIntoTheLog) {
@@ -108,6 +113,34 @@ TEST_F(EverydayControlTest, EndSessionEndsAtOnceAndItsMinutesGoIntoTheLog) {
   const std::optional<std::string> log = FileText(PracticeLogPath());
   ASSERT_TRUE(log.has_value());
   EXPECT_EQ(log->rfind("date,minutes,sessions\r\n", 0), 0u) << *log;
+}
+
+TEST_F(EverydayControlTest, TheEndOfTheWindowsSessionLogsTheRunningSessionBeforeTheProcessMayEnd) {
+  EXPECT_COPY_ENDS("--session 5", kApplied);
+  // A span of the session, so that it has minutes to log.
+  Sleep(3000);
+  EXPECT_EQ(SendBounded(frame_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE) << "the end is not refused";
+  SendBounded(frame_, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_TRUE(program_.IsRunning()) << "an end called off ends nothing";
+  EXPECT_FALSE(FileText(PracticeLogPath()).has_value());
+  EXPECT_EQ(SendBounded(frame_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  SendBounded(frame_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  // As Windows may, once the frame has answered.
+  program_.Kill();
+  const practice_log::DayTotal today = TodayInLog();
+  EXPECT_EQ(today.sessions, 1);
+  EXPECT_GE(today.minutesTenths, 0);
+  EXPECT_LE(today.minutesTenths, 2);
+}
+
+TEST_F(EverydayControlTest, AClosedFrameEndsTheProgramAsExitDoesWithTheSessionLogged) {
+  EXPECT_COPY_ENDS("--session 5", kApplied);
+  PostMessageA(frame_, WM_CLOSE, 0, 0);
+  DWORD code = 99;
+  ASSERT_TRUE(program_.WaitForExit(kExitTimeoutMs, code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(TodayInLog().sessions, 1);
+  EXPECT_EQ(ReadStoreValue("Bpm"), "12.0") << "nothing else is written";
 }
 
 TEST_F(EverydayControlTest, AOneMinuteSessionPausesThePacerAtTheEndOfItsBreathAndIsLogged) {

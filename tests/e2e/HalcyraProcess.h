@@ -45,7 +45,8 @@ class HalcyraProcess {
   // The processor time, in milliseconds, that the main thread spends over
   // the next durationMs; none when the platform does not tell.
   std::optional<double> ProcessorMsOver(DWORD durationMs) const;
-  // Ends the process if it is still running (used by failing tests only).
+  // Ends the process at once if it is still running, as failing tests do,
+  // and as Windows does once the session has ended.
   void Kill();
 
  private:

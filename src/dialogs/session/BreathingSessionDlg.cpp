@@ -15,11 +15,9 @@ constexpr COLORREF kLineColour = RGB(160, 160, 160);
 // Room around the labels' text.
 constexpr int kLabelPadding = 2;
 
-std::string MinutesPhrase(int64_t tenths) {
-  // Whole minutes read without their decimal.
-  const std::string text = tenths % 10 == 0 ? std::to_string(tenths / 10) : practice_log::MinutesText(tenths);
-  return text + (tenths == 10 ? " minute" : " minutes");
-}
+constexpr char kLogNotWrittenNote[] = "The practice log could not be written.";
+// Said for a log past the size a log is read at; no session is added to it.
+constexpr char kLogTooLargeNote[] = "The practice log is over 4 MiB: it is not shown or added to.";
 
 void FillBox(HDC dc, const RECT& box, COLORREF colour) {
   const fw::ScopedBrush brush(CreateSolidBrush(colour));
@@ -47,9 +45,13 @@ bool CBreathingSessionDlg::OnInitDialog() {
 }
 
 void CBreathingSessionDlg::ShowPractice() const {
-  SetItemText(IDC_SESSION_TODAY, "Today: " + MinutesPhrase(summary_.todayTenths));
+  SetItemText(IDC_SESSION_TODAY, "Today: " + practice_log::MinutesPhrase(summary_.todayTenths));
   SetItemText(IDC_SESSION_STREAK, "Days in a row: " + WholeText(summary_.streakDays));
-  ShowWindow(Item(IDC_SESSION_LOG_NOTE), logNotWritten_ ? SW_SHOWNA : SW_HIDE);
+  // A log too large was not written either: the one note says both.
+  SetItemText(IDC_SESSION_LOG_NOTE, logTooLarge_ ? kLogTooLargeNote : kLogNotWrittenNote);
+  ShowWindow(Item(IDC_SESSION_LOG_NOTE), logNotWritten_ || logTooLarge_ ? SW_SHOWNA : SW_HIDE);
+  ShowWindow(Item(IDC_SESSION_PACER_NOTE), pacerPlays_ ? SW_HIDE : SW_SHOWNA);
+  EnableWindow(Item(IDOK), pacerPlays_ ? TRUE : FALSE);
 }
 
 bool CBreathingSessionDlg::OnCommand(UINT id, UINT code, HWND control) {
@@ -67,6 +69,8 @@ bool CBreathingSessionDlg::OnCommand(UINT id, UINT code, HWND control) {
     rules_.SetEnd(id == IDC_SESSION_END_PAUSE ? SessionEnd::kPausePacer : SessionEnd::kKeepBreathing);
     return true;
   }
+  // Enter reaches a greyed Start too.
+  if (id == IDOK && !pacerPlays_) return true;
   // Start with the focus still in the box: the box is left first.
   if (id == IDOK && code == BN_CLICKED) rules_.OnBoxLeft();
   return CDialog::OnCommand(id, code, control);

@@ -22,8 +22,15 @@ class CBreathingSessionDlg : public fw::CDialog, private CSessionControls {
     summary_ = summary;
     today_ = today;
   }
-  // The last session's minutes could not be added to the log.
-  void SetLogNotWritten(bool notWritten) { logNotWritten_ = notWritten; }
+  // The last session's minutes could not be added to the log; the log is
+  // too large to be read, and so the chart is empty.
+  void SetLogNotes(bool notWritten, bool tooLarge) {
+    logNotWritten_ = notWritten;
+    logTooLarge_ = tooLarge;
+  }
+  // Without a pacer that plays a session cannot start: the dialog says so,
+  // and Start stays greyed.
+  void SetPacerPlays(bool plays) { pacerPlays_ = plays; }
   // Read after Start.
   [[nodiscard]] std::int32_t GetMinutes() const { return rules_.Minutes(); }
   [[nodiscard]] SessionEnd GetEnd() const { return rules_.End(); }
@@ -44,4 +51,6 @@ class CBreathingSessionDlg : public fw::CDialog, private CSessionControls {
   practice_log::Summary summary_;
   CivilDate today_;
   bool logNotWritten_ = false;
+  bool logTooLarge_ = false;
+  bool pacerPlays_ = true;
 };

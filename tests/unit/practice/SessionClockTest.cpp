@@ -19,6 +19,18 @@ TEST(SessionClockTest, CountsOnlyTheStretchesInWhichThePacerPlaysInSight) {
   EXPECT_EQ(clock.MinutesLeft(1000 + 60 * kMinute), 0);
 }
 
+TEST(SessionClockTest, TellsTheCountedTimeLeftToTheSessionsEndAndABreathMore) {
+  constexpr int64_t kBreath = 5000;
+  CSessionClock clock(kMinute, 0, true);
+  EXPECT_EQ(clock.MsLeft(20000, kBreath), kMinute + kBreath - 20000);
+  clock.SetCounting(false, 20000);
+  EXPECT_EQ(clock.MsLeft(5 * kMinute, kBreath), kMinute + kBreath - 20000) << "an unseen stretch counts not";
+  clock.SetCounting(true, 5 * kMinute);
+  EXPECT_EQ(clock.MsLeft(5 * kMinute + 40000, 0), 0);
+  EXPECT_EQ(clock.MsLeft(5 * kMinute + 40000, kBreath), kBreath);
+  EXPECT_EQ(clock.MsLeft(6 * kMinute, kBreath), 0) << "never below nothing";
+}
+
 TEST(SessionClockTest, ASessionStartedUnseenCountsNothingUntilSeen) {
   CSessionClock clock(kMinute, 0, false);
   EXPECT_EQ(clock.CountedMs(5 * kMinute), 0);

@@ -11,6 +11,7 @@
 #include "BreathingSessionIds.h"
 #include "CommandIds.h"
 #include "FlowTestSupport.h"
+#include "PracticeLog.h"
 #include "PracticeLogFile.h"
 #include "TempFile.h"
 #include "TrayResourceIds.h"
@@ -80,6 +81,19 @@ class EverydayControlTest : public DialogFlowTest {
     char text[128] = {};
     GetMenuStringA(popup, command, text, sizeof text, MF_BYCOMMAND);
     return text;
+  }
+  // Dispatches what comes, the session's own timer with it, until the
+  // condition holds or the time runs out.
+  template <typename Condition>
+  bool DispatchUntil(Condition condition, DWORD milliseconds) {
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    while (!condition()) {
+      if (GetTickCount64() > deadline) return false;
+      MSG message = {};
+      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageA(&message);
+      Sleep(10);
+    }
+    return true;
   }
   void DesktopUnseen() { static_cast<CDesktopSightListener&>(app).OnDesktopUnseen(); }
   void DesktopSeen() { static_cast<CDesktopSightListener&>(app).OnDesktopSeen(); }
@@ -212,6 +226,74 @@ TEST_F(EverydayControlTest, TheDialogShowsTheLogsDaysAndStartsTheSessionChosen) 
   EXPECT_FALSE(app.PacerPausedByUser()) << "kept breathing";
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("27.5", 3) + "\r\n")
       << "the other line kept";
+}
+
+TEST_F(EverydayControlTest, ASessionOnAPacerWhoseBreathNeverComesRoundEndsABreathAfterItsTime) {
+  // Two frames: the pacer's exhale never ends, and no inhale comes again.
+  pacers.AddPacer("two frames.aad", 2);
+  app.TakeChosenPacer(pacers.FilePath("two frames.aad"), {});
+  ASSERT_EQ(app.pacer.Animation().FrameCount(), 2u);
+  const int64_t breathMs = 60 * kSecond / 12 + app.pauseIn + app.pauseEx;
+  app.StartSession(1, SessionEnd::kPausePacer);
+  ASSERT_TRUE(app.SessionRuns());
+  fakeNowMs += 60 * kSecond + breathMs - kSecond;
+  EXPECT_FALSE(DispatchUntil([&] { return !app.SessionRuns(); }, 1500)) << "its breath may still end it";
+  fakeNowMs += kSecond;
+  EXPECT_TRUE(DispatchUntil([&] { return !app.SessionRuns(); }, 3000)) << "a breath after its time";
+  EXPECT_TRUE(app.PacerPausedByUser()) << "the ending chosen";
+  const std::string logged = practice_log::MinutesText((60 * kSecond + breathMs + 3000) / 6000);
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow(logged.c_str(), 1) + "\r\n");
+}
+
+TEST_F(EverydayControlTest, APacerThatDidNotLoadNeitherStartsASessionNorCountsOne) {
+  pacers.WriteFile("broken.aad", "no pacer at all");
+  app.StartSession(5, SessionEnd::kPausePacer);
+  fakeNowMs += 2 * 60 * kSecond;
+  app.TakeChosenPacer(pacers.FilePath("broken.aad"), {});
+  ASSERT_TRUE(app.pacer.Playing());
+  ASSERT_EQ(app.pacer.Animation().FrameCount(), 0u);
+  fakeNowMs += 10 * 60 * kSecond;
+  EXPECT_EQ(MenuText(command::kBreathingSession), "End session (3 min left)")
+      << "nothing shown, nothing counted";
+  app.EndSession();
+  EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("2.0", 1) + "\r\n");
+
+  app.StartSession(5, SessionEnd::kPausePacer);
+  EXPECT_FALSE(app.SessionRuns()) << "from the command line too";
+  DialogSteps steps;
+  steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_PACER_NOTE)));
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_PACER_NOTE),
+              "No pacer is playing: choose a shape, then start a session.");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_TODAY), "Today: 2 minutes") << "the log is shown all the same";
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(IsWindow(dialog)) << "Enter starts nothing";
+    Click(dialog, IDCANCEL);
+  });
+  Run(command::kBreathingSession, steps);
+  EXPECT_FALSE(app.SessionRuns());
+}
+
+TEST_F(EverydayControlTest, ALogTooLargeToReadSaysWhyTheChartIsEmpty) {
+  std::string large = "date,minutes,sessions\r\n" + TodayRow("12.5", 2) + "\r\n";
+  large.resize(practice_log::kLargestLogBytes + 1, '#');
+  WriteWholeFile(log.Path(), large.data(), large.size());
+  app.StartSession(1, SessionEnd::kPausePacer);
+  fakeNowMs += 30 * kSecond;
+  app.EndSession();
+  DialogSteps steps;
+  steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_LOG_NOTE)));
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_LOG_NOTE),
+              "The practice log is over 4 MiB: it is not shown or added to.");
+    EXPECT_EQ(ItemText(dialog, IDC_SESSION_TODAY), "Today: 0 minutes");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_PACER_NOTE)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+    Click(dialog, IDCANCEL);
+  });
+  Run(command::kBreathingSession, steps);
+  EXPECT_EQ(WholeText(log.Path()), large) << "left as it was";
 }
 
 TEST_F(EverydayControlTest, ALogThatCannotBeWrittenShowsItsNoteAndNothingElseFails) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandIds.h"
@@ -251,6 +252,21 @@ TEST_F(MainFrameTest, TrayOtherMouseMessagesDoNothing) {
   }
   DispatchWaitingMessages();
   EXPECT_TRUE(app_.commands.empty());
+}
+
+TEST_F(MainFrameTest, TheEndOfTheWindowsSessionAndACloseSendExitAndAnEndCalledOffDoesNothing) {
+  EXPECT_EQ(SendMessageA(window_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+  SendMessageA(window_, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  DispatchWaitingMessages();
+  EXPECT_TRUE(app_.commands.empty()) << "an end called off";
+  const std::pair<UINT, WPARAM> kEnds[] = {{WM_ENDSESSION, TRUE}, {WM_CLOSE, 0}};
+  for (const auto& [message, wParam] : kEnds) {
+    SCOPED_TRACE(message);
+    app_.commands.clear();
+    EXPECT_EQ(SendMessageA(window_, message, wParam, ENDSESSION_LOGOFF), 0);
+    EXPECT_EQ(app_.commands, std::vector<UINT>{command::kExitProgram}) << "sent before the frame answers";
+    EXPECT_TRUE(IsWindow(window_)) << "Exit closes it, not the frame itself";
+  }
 }
 
 TEST_F(MainFrameTest, TrayDoubleClickPostsTheOptionsCommand) {
