@@ -52,6 +52,13 @@ SavedPatterns ReadSavedPatterns(const std::vector<PatternValue>& values) {
   return saved;
 }
 
+std::vector<std::string> KnownPatternNames(const SavedPatterns& saved) {
+  std::vector<std::string> names;
+  for (const BuiltInPattern& builtIn : kBuiltInPatterns) names.emplace_back(builtIn.id);
+  for (const NamedPattern& pattern : saved.patterns) names.push_back(pattern.name);
+  return names;
+}
+
 std::optional<BreathingPattern> PatternCalled(std::string_view idOrName, const SavedPatterns& saved) {
   for (const BuiltInPattern& builtIn : kBuiltInPatterns)
     if (SamePatternName(idOrName, builtIn.id)) return builtIn.pattern;

@@ -42,6 +42,10 @@ struct SavedPatterns {
 
 [[nodiscard]] SavedPatterns ReadSavedPatterns(const std::vector<PatternValue>& values);
 
+// The names the command line knows patterns by, to list when it is given
+// another: the built-ins' ids, then the saved patterns' names.
+[[nodiscard]] std::vector<std::string> KnownPatternNames(const SavedPatterns& saved);
+
 // The pattern the command line names: a built-in id, then a built-in's menu
 // text, then a saved pattern's name, each without regard to case. None when
 // nothing has that name.
