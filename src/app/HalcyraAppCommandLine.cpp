@@ -72,12 +72,13 @@ void CHalcyraApp::ForwardToRunningCopy(const std::vector<std::string>& arguments
 
 void CHalcyraApp::Report(std::optional<Answer> answer, const command_line::Request& request) {
   // This copy's own pacers, which are the running copy's when both are the
-  // one installed program.
-  const std::vector<std::string> pacerNames =
-      answer == Answer::kUnknownShape
-          ? PacerNamesIn(DeriveAppPaths(engine_platform::ProgramFileName()).pacersFolder)
-          : std::vector<std::string>();
-  const std::string text = command_line::AnswerText(answer, request, pacerNames);
+  // one installed program; the patterns of the settings both read.
+  std::vector<std::string> knownNames;
+  if (answer == Answer::kUnknownShape)
+    knownNames = PacerNamesIn(DeriveAppPaths(engine_platform::ProgramFileName()).pacersFolder);
+  else if (answer == Answer::kUnknownPattern)
+    knownNames = KnownPatternNames(CPatternStore().Offered());
+  const std::string text = command_line::AnswerText(answer, request, knownNames);
   if (!text.empty()) CConsoleOutput().WriteError(text);
   SetExitCode(command_line::ExitStatusFor(answer));
 }
@@ -93,8 +94,10 @@ bool CHalcyraApp::StartupRequestNamesAKnownPacer() {
 
 bool CHalcyraApp::StartupRequestNamesAKnownPattern() {
   if (!startupRequest_ || !startupRequest_->patternName) return true;
-  if (PatternCalled(*startupRequest_->patternName, CPatternStore().Saved())) return true;
-  CConsoleOutput().WriteError(command_line::AnswerText(Answer::kUnknownPattern, *startupRequest_, {}));
+  const SavedPatterns saved = CPatternStore().Offered();
+  if (PatternCalled(*startupRequest_->patternName, saved)) return true;
+  CConsoleOutput().WriteError(
+      command_line::AnswerText(Answer::kUnknownPattern, *startupRequest_, KnownPatternNames(saved)));
   SetExitCode(command_line::kExitBadArguments);
   return false;
 }

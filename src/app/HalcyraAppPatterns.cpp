@@ -30,7 +30,7 @@ void CHalcyraApp::ChoosePattern(const BreathingPattern& pattern) {
 }
 
 void CHalcyraApp::FillPatternsMenu(HMENU trayPopup) {
-  shownPatterns_ = CPatternStore().Saved();
+  shownPatterns_ = CPatternStore().Offered();
   FillPatternsSubmenu(trayPopup, PatternMenuItems(shownPatterns_, CurrentPattern()), PatternsAreChoosable());
 }
 

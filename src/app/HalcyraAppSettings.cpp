@@ -34,12 +34,15 @@ void ReadPattern(const CSettingsKey& key, CHalcyraApp& app) {
   app.SetPattern(stored_value_limits::Pattern(key.ReadModeSet(kCurrentPatternPrefix)));
 }
 
-// Every value but AppPath, from the members as they stand.
+// Every value but AppPath, from the members as they stand; no PosnDisplay.
 void WriteFirstRunValues(const CSettingsKey& key, const CHalcyraApp& app) {
   key.WriteText(kLastPacerRunValue, app.pacerName);
   key.WriteText(kOpacityValue, TenthsAsPercentText(app.opacity));
   key.WriteText(kPosnXValue, WholeText(app.posX));
   key.WriteText(kPosnYValue, WholeText(app.posY));
+  // The first-run place is on the main display, whichever display the pacer
+  // was last dropped on.
+  key.DeleteValue(kPosnDisplayValue);
   key.WriteText(kScaleXValue, WholeText(app.scaleX));
   key.WriteText(kScaleYValue, WholeText(app.scaleY));
   key.WriteText(kMaintainAspectValue, FlagText(app.maintainAspect));

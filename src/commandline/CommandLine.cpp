@@ -127,7 +127,7 @@ constexpr OptionRow kOptionRows[] = {
     {Option::kRate, "--rate", "BPM",
      [] { return "breathing rate, " + RateRangeText() + " breaths a minute"; }},
     {Option::kMode, "--mode", "MODE", [] { return ModeNamesText(); }},
-    {Option::kPattern, "--pattern", "ID-OR-NAME",
+    {Option::kPattern, "--pattern", "PATTERN",
      [] { return PatternIdsText() + ", a built-in's menu text, or a saved pattern's name"; }},
     {Option::kShape, "--shape", "NAME",
      [] { return std::string("the pacer of that name, as Change Shape lists it"); }},

@@ -11,6 +11,13 @@ std::string PacerNamesText(const std::vector<std::string>& names) {
   return text + ".\n";
 }
 
+std::string PatternNamesText(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string text = "The patterns are";
+  for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? " \"" : ", \"") + names[i] + "\"";
+  return text + ".\n";
+}
+
 }  // namespace
 
 std::string EncodeArguments(const std::vector<std::string>& arguments) {
@@ -70,7 +77,7 @@ std::string RefusalText(const Parsed& parsed) {
 }
 
 std::string AnswerText(std::optional<Answer> answer, const Request& request,
-                       const std::vector<std::string>& pacerNames) {
+                       const std::vector<std::string>& knownNames) {
   if (!answer) return "Halcyra: the running copy did not answer in time.\n";
   switch (*answer) {
     case Answer::kApplied:
@@ -79,10 +86,10 @@ std::string AnswerText(std::optional<Answer> answer, const Request& request,
       return "Halcyra: the running copy refused the arguments; nothing was changed.\n";
     case Answer::kUnknownShape:
       return "Halcyra: no pacer is named \"" + request.shapeName.value_or(std::string()) +
-             "\"; nothing was changed.\n" + PacerNamesText(pacerNames);
+             "\"; nothing was changed.\n" + PacerNamesText(knownNames);
     case Answer::kUnknownPattern:
       return "Halcyra: no pattern is named \"" + request.patternName.value_or(std::string()) +
-             "\"; nothing was changed.\n";
+             "\"; nothing was changed.\n" + PatternNamesText(knownNames);
     case Answer::kDialogOpen:
       return "Halcyra: a dialog is open in the running copy; close it and try again. Nothing was changed.\n";
   }

@@ -51,9 +51,10 @@ inline constexpr int kExitDialogOpen = 3;
 // What a start whose arguments were refused prints: what was wrong, or the
 // usage when help was asked for among them.
 [[nodiscard]] std::string RefusalText(const Parsed& parsed);
-// Empty for an answer that needs no words. pacerNames are the names a shape
-// can be chosen by, listed when the request's shape was none of them.
+// Empty for an answer that needs no words. knownNames are the names a shape
+// (or a pattern) can be chosen by, listed when the request's shape (or
+// pattern) was none of them.
 [[nodiscard]] std::string AnswerText(std::optional<Answer> answer, const Request& request,
-                                     const std::vector<std::string>& pacerNames);
+                                     const std::vector<std::string>& knownNames);
 
 }  // namespace command_line

@@ -20,6 +20,7 @@ std::vector<PatternMenuItem> PatternMenuItems(const SavedPatterns& saved, const 
   for (std::size_t i = 0; i < kBuiltInPatternCount; ++i)
     add(kBuiltInPatterns[i].menuText, command::kPatternFirst + static_cast<unsigned>(i),
         kBuiltInPatterns[i].pattern);
+  if (!saved.patterns.empty()) items.push_back({});
   for (std::size_t i = 0; i < saved.patterns.size() && i < kMostSavedPatterns; ++i)
     add(PatternMenuText(saved.patterns[i].name), command::kSavedPatternFirst + static_cast<unsigned>(i),
         saved.patterns[i].pattern);

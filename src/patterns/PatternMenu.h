@@ -7,9 +7,9 @@
 #include "BreathingPattern.h"
 #include "SavedPatterns.h"
 
-// The tray menu's Patterns sub-menu as it is shown: the built-ins, the
-// user's own patterns, then a separator above "Save current pattern as...",
-// which the menu resource holds.
+// The tray menu's Patterns sub-menu as it is shown: the built-ins, a
+// separator and the user's own patterns when there are any, then a separator
+// above "Save current pattern as...", which the menu resource holds.
 
 // An item of the sub-menu; command 0 is the separator.
 struct PatternMenuItem {

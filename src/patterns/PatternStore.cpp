@@ -1,22 +1,25 @@
 #include "PatternStore.h"
 
-#include <vector>
-
 #include "PatternText.h"
 
 namespace {
 constexpr char kPatternsKey[] = "Patterns";
 }  // namespace
 
-SavedPatterns CPatternStore::Saved() const {
+SavedPatterns CPatternStore::Saved() const { return Read(Reading::kEveryValue); }
+
+SavedPatterns CPatternStore::Offered() const { return Read(Reading::kUntilFull); }
+
+SavedPatterns CPatternStore::Read(Reading reading) const {
   const CSettingsKey settings = store_.OpenForReading();
   const CRegistryKey patterns = settings.OpenSubkey(kPatternsKey, KEY_READ);
-  std::vector<PatternValue> values;
-  for (std::string& name : patterns.ValueNames()) {
-    std::optional<std::string> text = patterns.ReadText(name.c_str());
-    values.push_back({std::move(name), std::move(text)});
-  }
-  return ReadSavedPatterns(values);
+  SavedPatterns saved;
+  patterns.ForEachValue([&](const std::string& name, const RegistryValue& value) {
+    saved.Take({name, value.text, value.isText});
+    return reading == Reading::kEveryValue || !saved.IsFull();
+  });
+  saved.SortByName();
+  return saved;
 }
 
 bool CPatternStore::Save(const std::string& name, const BreathingPattern& pattern) {

@@ -9,7 +9,7 @@
 namespace {
 
 std::optional<NamedPattern> AsPattern(const PatternValue& value) {
-  if (!value.text) return std::nullopt;
+  if (!value.text || !value.isText) return std::nullopt;
   // A name typed by hand must be one the save dialog would keep as it is.
   const std::optional<std::string> tidy = TidyPatternName(value.name);
   if (!tidy || *tidy != value.name || IsBuiltInPatternName(value.name)) return std::nullopt;
@@ -31,23 +31,32 @@ bool SavedPatterns::NameIsTakenByOther(std::string_view name) const {
                      [name](const std::string& other) { return SamePatternName(other, name); });
 }
 
-SavedPatterns ReadSavedPatterns(const std::vector<PatternValue>& values) {
-  SavedPatterns saved;
-  for (const PatternValue& value : values) {
-    if (std::optional<NamedPattern> pattern = AsPattern(value))
-      saved.patterns.push_back(std::move(*pattern));
-    else
-      saved.otherNames.push_back(value.name);
-  }
-  std::sort(saved.patterns.begin(), saved.patterns.end(), [](const NamedPattern& a, const NamedPattern& b) {
+void SavedPatterns::Take(PatternValue value) {
+  std::optional<NamedPattern> pattern = IsFull() ? std::nullopt : AsPattern(value);
+  if (pattern)
+    patterns.push_back(std::move(*pattern));
+  else
+    otherNames.push_back(std::move(value.name));
+}
+
+void SavedPatterns::SortByName() {
+  std::sort(patterns.begin(), patterns.end(), [](const NamedPattern& a, const NamedPattern& b) {
     return PatternNameComesFirst(a.name, b.name);
   });
-  // Beyond the most there may be, a pattern is kept but not offered.
-  while (saved.patterns.size() > kMostSavedPatterns) {
-    saved.otherNames.push_back(saved.patterns.back().name);
-    saved.patterns.pop_back();
-  }
+}
+
+SavedPatterns ReadSavedPatterns(const std::vector<PatternValue>& values) {
+  SavedPatterns saved;
+  for (const PatternValue& value : values) saved.Take(value);
+  saved.SortByName();
   return saved;
+}
+
+std::vector<std::string> KnownPatternNames(const SavedPatterns& saved) {
+  std::vector<std::string> names;
+  for (const BuiltInPattern& builtIn : kBuiltInPatterns) names.emplace_back(builtIn.id);
+  for (const NamedPattern& pattern : saved.patterns) names.push_back(pattern.name);
+  return names;
 }
 
 std::optional<BreathingPattern> PatternCalled(std::string_view idOrName, const SavedPatterns& saved) {

@@ -27,6 +27,11 @@ const CSettingsHive& UserHive() {
 CSettingsKey::CSettingsKey(CRegistryKey software, CRegistryKey vendor, CRegistryKey product)
     : software_(std::move(software)), vendor_(std::move(vendor)), product_(std::move(product)) {}
 
+bool CSettingsKey::WriteText(const char* name, const std::string& text) const {
+  if (text.empty() && product_.HasValue(name) && !product_.ReadText(name)) return true;
+  return product_.WriteText(name, text);
+}
+
 ModeSet CSettingsKey::ReadModeSet(const std::string& prefix) const {
   return ModeSet{ReadShare(ReadText((prefix + kInhaleValue).c_str())),
                  ReadShare(ReadText((prefix + kExhaleValue).c_str())),
@@ -79,8 +84,10 @@ CSettingsKey CSettingsStore::OpenForReading() const {
 }
 
 CSettingsKey CSettingsStore::OpenForWriting() const {
-  if (user_.Open(KEY_READ)) return user_.Open(KEY_WRITE);
-  if (CSettingsKey key = machine_.Open(KEY_WRITE)) return key;
+  // Read as well: a write asks first what it would write over.
+  constexpr REGSAM kAccess = KEY_READ | KEY_WRITE;
+  if (user_.Open(KEY_READ)) return user_.Open(kAccess);
+  if (CSettingsKey key = machine_.Open(kAccess)) return key;
   if (!machine_.Open(KEY_READ)) return {};
   return TakeOverForUser();
 }

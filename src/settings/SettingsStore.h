@@ -27,7 +27,13 @@ class CSettingsKey {
     return ReadValue(name).value_or(std::string());
   }
   [[nodiscard]] bool HasValue(const char* name) const { return product_.HasValue(name); }
-  bool WriteText(const char* name, const std::string& text) const { return product_.WriteText(name, text); }
+  // Stores the text; false when it could not be stored. A value too long to
+  // be read reads as an empty text does, so an empty text is not written over
+  // it: a value the program cannot hold is kept.
+  bool WriteText(const char* name, const std::string& text) const;
+
+  // Removes one value; false when it is not there or may not be removed.
+  bool DeleteValue(const char* name) const { return product_.DeleteValue(name); }
 
   // The four values behind `prefix`, each with its default.
   [[nodiscard]] ModeSet ReadModeSet(const std::string& prefix) const;

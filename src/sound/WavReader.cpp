@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "CueSynthesis.h"
 
@@ -19,6 +20,13 @@ constexpr uint16_t kMostChannels = 8;
 constexpr uint32_t kSlowestRate = 4000;
 constexpr uint32_t kFastestRate = 192000;
 constexpr uint32_t kEdgeFadeMs = 5;
+constexpr std::size_t kHeaderSize = 12;
+constexpr std::size_t kChunkHeaderSize = 8;
+// Real files have a handful of chunks before their samples; a file of
+// thousands is not walked a read at a time.
+constexpr int kMostChunks = 1024;
+// The samples are read and converted this many bytes at a time.
+constexpr std::size_t kBlockBytes = 64 * 1024;
 
 uint16_t Read16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 uint32_t Read32(const uint8_t* at) {
@@ -73,9 +81,8 @@ float SampleAt(const uint8_t* at, uint16_t bytesPerSample) {
   }
 }
 
-// Mono at the file's rate: the channels of each frame averaged.
-Samples MonoFrames(const uint8_t* data, std::size_t frames, const Format& format) {
-  Samples mono(frames);
+// Mono at the file's rate: the channels of each frame averaged, appended.
+void AppendMono(const uint8_t* data, std::size_t frames, const Format& format, Samples& mono) {
   const std::size_t frameBytes = std::size_t{format.channels} * format.bytesPerSample;
   for (std::size_t frame = 0; frame < frames; ++frame) {
     float sum = 0.0f;
@@ -83,7 +90,24 @@ Samples MonoFrames(const uint8_t* data, std::size_t frames, const Format& format
       sum += SampleAt(data + frame * frameBytes + std::size_t{channel} * format.bytesPerSample,
                       format.bytesPerSample);
     }
-    mono[frame] = sum / static_cast<float>(format.channels);
+    mono.push_back(sum / static_cast<float>(format.channels));
+  }
+}
+
+// Up to `frames` frames from `offset` on, as mono at the file's rate: as far
+// as the bytes go.
+Samples MonoFrames(const CWavSource& source, uint64_t offset, std::size_t frames, const Format& format) {
+  const std::size_t frameBytes = std::size_t{format.channels} * format.bytesPerSample;
+  const std::size_t framesPerBlock = std::max<std::size_t>(1, kBlockBytes / frameBytes);
+  std::vector<uint8_t> block(framesPerBlock * frameBytes);
+  Samples mono;
+  mono.reserve(frames);
+  while (mono.size() < frames) {
+    const std::size_t wanted = std::min(framesPerBlock, frames - mono.size());
+    const std::size_t read = source.ReadAt(offset, block.data(), wanted * frameBytes);
+    AppendMono(block.data(), read / frameBytes, format, mono);
+    if (read < wanted * frameBytes) break;
+    offset += read;
   }
   return mono;
 }
@@ -106,38 +130,67 @@ Samples Resampled(const Samples& source, uint32_t sourceRate, std::size_t longes
   return result;
 }
 
+// A file's bytes held in memory.
+class CWavBytes final : public CWavSource {
+ public:
+  CWavBytes(const uint8_t* bytes, std::size_t size) : bytes_(bytes), size_(bytes == nullptr ? 0 : size) {}
+  uint64_t Size() const override { return size_; }
+  std::size_t ReadAt(uint64_t offset, uint8_t* into, std::size_t count) const override {
+    if (offset >= size_) return 0;
+    const std::size_t taken = std::min<std::size_t>(count, size_ - static_cast<std::size_t>(offset));
+    std::memcpy(into, bytes_ + offset, taken);
+    return taken;
+  }
+
+ private:
+  const uint8_t* bytes_;
+  std::size_t size_;
+};
+
 }  // namespace
 
-std::optional<Samples> ReadPcmWav(const uint8_t* bytes, std::size_t size) {
-  if (bytes == nullptr || size < 12 || size > kLargestWavFile) return std::nullopt;
-  if (std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) return std::nullopt;
+std::optional<Samples> ReadPcmWav(const CWavSource& source) {
+  const uint64_t size = source.Size();
+  uint8_t header[kHeaderSize];
+  if (size < kHeaderSize || source.ReadAt(0, header, kHeaderSize) != kHeaderSize) return std::nullopt;
+  if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return std::nullopt;
   std::optional<Format> format;
-  std::size_t offset = 12;
+  uint64_t offset = kHeaderSize;
   // Chunks follow one another, each padded to an even length; a size that
   // runs past the end is taken as far as the bytes go, as a truncated copy
   // of a file often ends.
-  while (size - offset >= 8) {
-    const uint8_t* header = bytes + offset;
-    const std::size_t chunkSize = std::min<std::size_t>(Read32(header + 4), size - offset - 8);
-    const uint8_t* body = header + 8;
-    if (std::memcmp(header, "fmt ", 4) == 0) {
-      format = ReadFormat(body, chunkSize);
+  for (int chunk = 0; chunk < kMostChunks && size - offset >= kChunkHeaderSize; ++chunk) {
+    uint8_t chunkHeader[kChunkHeaderSize];
+    if (source.ReadAt(offset, chunkHeader, kChunkHeaderSize) != kChunkHeaderSize) return std::nullopt;
+    const uint64_t bodyOffset = offset + kChunkHeaderSize;
+    const uint64_t chunkSize = std::min<uint64_t>(Read32(chunkHeader + 4), size - bodyOffset);
+    if (std::memcmp(chunkHeader, "fmt ", 4) == 0) {
+      // Only the fields read are read; a longer chunk's extra bytes are
+      // nobody's.
+      uint8_t body[kExtensibleFormatSize] = {};
+      const std::size_t wanted = static_cast<std::size_t>(std::min<uint64_t>(chunkSize, sizeof body));
+      format = ReadFormat(body, source.ReadAt(bodyOffset, body, wanted));
       if (!format) return std::nullopt;
-    } else if (std::memcmp(header, "data", 4) == 0) {
+    } else if (std::memcmp(chunkHeader, "data", 4) == 0) {
       // The format comes before the samples in every file that plays.
       if (!format) return std::nullopt;
-      const std::size_t frames = chunkSize / (std::size_t{format->channels} * format->bytesPerSample);
+      const uint64_t frames = chunkSize / (uint64_t{format->channels} * format->bytesPerSample);
       if (frames == 0) return std::nullopt;
-      // No more of a long file is converted than is kept.
-      const std::size_t longestSource =
-          static_cast<std::size_t>(uint64_t{kLongestOwnSoundMs} * format->rate / 1000) + 1;
-      Samples sound = Resampled(MonoFrames(body, std::min(frames, longestSource), *format), format->rate,
-                                SamplesIn(kLongestOwnSoundMs));
+      // No more of a long file is read than is kept.
+      const uint64_t longestSource = uint64_t{kLongestOwnSoundMs} * format->rate / 1000 + 1;
+      const Samples mono =
+          MonoFrames(source, bodyOffset, static_cast<std::size_t>(std::min(frames, longestSource)), *format);
+      if (mono.empty()) return std::nullopt;
+      Samples sound = Resampled(mono, format->rate, SamplesIn(kLongestOwnSoundMs));
       FadeEdges(sound, kEdgeFadeMs);
       return sound;
     }
-    offset += 8 + chunkSize + (chunkSize & 1);
+    offset = bodyOffset + chunkSize + (chunkSize & 1);
     if (offset > size) break;
   }
   return std::nullopt;
+}
+
+std::optional<Samples> ReadPcmWav(const uint8_t* bytes, std::size_t size) {
+  return ReadPcmWav(CWavBytes(bytes, size));
 }

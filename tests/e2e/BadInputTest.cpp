@@ -157,8 +157,8 @@ class WrongValuesTest : public BadInputTest {
  protected:
   void BeforeStart() override {
     BadInputTest::BeforeStart();
-    // Numbers and bytes where text belongs, a value that fills the read
-    // buffer with its zero, one that just misses it and one far past it.
+    // Numbers and bytes where text belongs, and texts far longer than any
+    // of these values has, each read whole.
     StoreRaw("PosnX", RawValue{REG_DWORD, std::string("\x28\0\0\0", 4)});
     StoreRaw("Bpm", RawValue{REG_BINARY, "8.5"});
     StoreRaw("ScaleY", RawValue{REG_MULTI_SZ, std::string("90\0x\0\0", 6)});

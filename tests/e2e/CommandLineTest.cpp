@@ -180,6 +180,8 @@ TEST_F(PatternsTest, AnUnknownPatternOrAValueThatIsNoPatternIsRefusedAndNothingS
     EXPECT_EQ(copy->exitCode, kBadArguments) << arguments;
     EXPECT_NE(copy->output.find("no pattern is named"), std::string::npos)
         << arguments << ": " << copy->output;
+    EXPECT_NE(copy->output.find("The patterns are \"resonance\", "), std::string::npos) << copy->output;
+    EXPECT_NE(copy->output.find(", \"Late shift\"."), std::string::npos) << copy->output;
   }
   EXPECT_EQ(StoredRateAndPattern(), (Values{"7.5", "50", "50", "0.0", "0.0"}));
   EXPECT_EQ(ReadStoredPattern("broken"), "6;50") << "kept as it was";
@@ -426,6 +428,7 @@ TEST_F(CommandLineStartTest, AStartForAnUnknownPatternStartsNothing) {
   ASSERT_TRUE(copy.has_value());
   EXPECT_EQ(copy->exitCode, kBadArguments);
   EXPECT_NE(copy->output.find("no pattern is named \"nothing\""), std::string::npos) << copy->output;
+  EXPECT_NE(copy->output.find("The patterns are \"resonance\", "), std::string::npos) << copy->output;
   EXPECT_TRUE(WindowsTitled(kMainFrameTitle).empty());
 }
 

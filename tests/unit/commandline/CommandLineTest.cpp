@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BlockingDialogs.h"
 #include "CommandLineRecord.h"
 #include "OtherCopy.h"
+#include "SavedPatterns.h"
 
 namespace {
 
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--mode takes more-calming, extra-calming, your-special-mode or remove, not \"calming\""},
         BadCase{{"--shape", ""}, "--shape needs the name of a pacer"},
         BadCase{{"--pattern", ""}, "--pattern needs the id or name of a pattern"},
-        BadCase{{"--pattern"}, "--pattern needs a value, ID-OR-NAME"},
+        BadCase{{"--pattern"}, "--pattern needs a value, PATTERN"},
         BadCase{{"--mode", "remove", "--pattern", "box"}, "--mode and --pattern cannot be given together"},
         BadCase{{"--shape"}, "--shape needs a value, NAME"},
         BadCase{{"--opacity", "101"}, std::string(kOpacityError) + "\"101\""},
@@ -247,15 +249,45 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineUsageTest, NamesEveryOptionWithItsLimits) {
   const std::string usage = command_line::UsageText();
-  for (const char* text :
-       {"--rate BPM", "5.0 to 12.0", "--mode MODE",
-        "more-calming, extra-calming, your-special-mode or remove", "--shape NAME", "--opacity PERCENT",
-        "--pattern ID-OR-NAME", "resonance, slow-resonance, longer-exhale, box, 4-7-8", "0 to 100",
-        "--scale PERCENT", "25 to 200", "--sound STYLE", "off, bells, tone or own",
-        "--volume VOLUME", "--options", "--about", "--exit",
-        "--help             show this text (also -h or /?)\n", "--version", "--pause", "--resume",
-        "--toggle", "--session MINUTES", "1 to 120", "--end-session"})
+  for (const char* text : {"--rate BPM",
+                           "5.0 to 12.0",
+                           "--mode MODE",
+                           "more-calming, extra-calming, your-special-mode or remove",
+                           "--shape NAME",
+                           "--opacity PERCENT",
+                           "--pattern PATTERN",
+                           "resonance, slow-resonance, longer-exhale, box, 4-7-8",
+                           "0 to 100",
+                           "--scale PERCENT",
+                           "25 to 200",
+                           "--sound STYLE",
+                           "off, bells, tone or own",
+                           "--volume VOLUME",
+                           "--options",
+                           "--about",
+                           "--exit",
+                           "--help             show this text (also -h or /?)\n",
+                           "--version",
+                           "--pause",
+                           "--resume",
+                           "--toggle",
+                           "--session MINUTES",
+                           "1 to 120",
+                           "--end-session"})
     EXPECT_NE(usage.find(text), std::string::npos) << text;
+}
+
+TEST(CommandLineUsageTest, EveryOptionsDescriptionStartsInOneColumn) {
+  std::istringstream usage(command_line::UsageText());
+  std::size_t column = 0;
+  for (std::string line; std::getline(usage, line);) {
+    if (!line.starts_with("  -")) continue;
+    // The option and its value, then blanks to the column: two at least.
+    const std::size_t description = line.find_first_not_of(' ', line.find("  ", 2));
+    if (column == 0) column = description;
+    EXPECT_EQ(description, column) << line;
+  }
+  EXPECT_GT(column, 0u);
 }
 
 TEST(CommandLineUsageTest, HelpAmongRefusedArgumentsIsAnsweredWithTheUsageAlone) {
@@ -366,7 +398,7 @@ TEST(CommandLineRecordTest, RepliesBecomeExitStatusesAndUnknownRepliesCountAsNoA
             "Halcyra: no pattern is named \"calm\"; nothing was changed.\n");
 }
 
-TEST(CommandLineRecordTest, AnUnknownShapeIsAnsweredWithTheNamesThereAre) {
+TEST(CommandLineRecordTest, AnUnknownShapeOrPatternIsAnsweredWithTheNamesThereAre) {
   using command_line::Answer;
   Request shape;
   shape.shapeName = "wave";
@@ -378,6 +410,12 @@ TEST(CommandLineRecordTest, AnUnknownShapeIsAnsweredWithTheNamesThereAre) {
             "The pacers are \"long blue bar\", \"Teal Circle\", \"rising wave\".\n");
   EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape, {}),
             "Halcyra: no pacer is named \"wave\"; nothing was changed.\nThere are no pacers.\n");
+  EXPECT_EQ(
+      command_line::AnswerText(Answer::kUnknownPattern, PatternOf("calm"),
+                               KnownPatternNames(ReadSavedPatterns({{"Late shift", "6.0;40;60;0.0;1.5"}}))),
+      "Halcyra: no pattern is named \"calm\"; nothing was changed.\n"
+      "The patterns are \"resonance\", \"slow-resonance\", \"longer-exhale\", \"box\", \"4-7-8\", "
+      "\"Late shift\".\n");
 }
 
 struct OtherCopyCase {

@@ -27,20 +27,23 @@ std::vector<std::string> Checked(const std::vector<PatternMenuItem>& items) {
   return checked;
 }
 
-TEST(PatternMenuTest, ListsTheBuiltInsThenTheSavedThenASeparator) {
+TEST(PatternMenuTest, ListsTheBuiltInsThenASeparatorAndTheSavedThenASeparator) {
   static_assert(command::kPatternFirst == 32840 && command::kSavePattern == 32845 &&
                 command::kSavedPatternFirst == 32850);
-  const std::vector<PatternMenuItem> expected{
-      {"Resonance, 6 a minute", 32840, false},
-      {"Slow resonance, 5.5 a minute", 32841, false},
-      {"Longer exhale, 4-6", 32842, false},
-      {"Box breathing, 4-4-4-4", 32843, false},
+  const std::vector<PatternMenuItem> builtIns{
+      {"Resonance, 6 a minute", 32840, false}, {"Slow resonance, 5.5 a minute", 32841, false},
+      {"Longer exhale, 4-6", 32842, false},    {"Box breathing, 4-4-4-4", 32843, false},
       {"4-7-8 breathing", 32844, false},
-      {"Alpha", 32850, true},
-      {"Me && you", 32851, false},
-      {"", 0, false},
   };
+  std::vector<PatternMenuItem> expected = builtIns;
+  expected.insert(expected.end(),
+                  {{"", 0, false}, {"Alpha", 32850, true}, {"Me && you", 32851, false}, {"", 0, false}});
   EXPECT_EQ(PatternMenuItems(kSaved, {500, {400, 600, 1000, 2000}}), expected);
+
+  expected = builtIns;
+  expected.push_back({"", 0, false});
+  EXPECT_EQ(PatternMenuItems(SavedPatterns{}, {500, {400, 600, 1000, 2000}}), expected)
+      << "with nothing saved, one separator only";
 }
 
 TEST(PatternMenuTest, TheFirstItemKeptAlikeWithTheCurrentPatternIsTheOneChecked) {

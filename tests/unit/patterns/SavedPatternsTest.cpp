@@ -69,12 +69,14 @@ TEST(SavedPatternsTest, ValuesThatAreNotPatternsAreSkippedAndTheirNamesKeptFromE
                                                  {"", kPlain},
                                                  {" padded", kPlain},
                                                  {"Box", kPlain},
-                                                 {std::string(41, 'n'), kPlain}});
+                                                 {std::string(41, 'n'), kPlain},
+                                                 {"binary", kPlain, false}});
   EXPECT_EQ(NamesOf(saved), (std::vector<std::string>{"Alpha", "zeta"}))
       << "in name order, whatever the case";
   EXPECT_EQ(saved.patterns[0].pattern, (BreathingPattern{500, {400, 600, 1000, 2000}}));
-  EXPECT_EQ(saved.otherNames,
-            (std::vector<std::string>{"broken", "unreadable", "", " padded", "Box", std::string(41, 'n')}));
+  EXPECT_EQ(saved.otherNames, (std::vector<std::string>{"broken", "unreadable", "", " padded", "Box",
+                                                        std::string(41, 'n'), "binary"}))
+      << "a value of another type than text is not offered, whatever its bytes";
   EXPECT_TRUE(saved.NameIsTakenByOther("BROKEN"));
   EXPECT_FALSE(saved.NameIsTakenByOther("alpha"));
   ASSERT_NE(saved.Named("ALPHA"), nullptr);
@@ -86,10 +88,11 @@ TEST(SavedPatternsTest, AtMost30AreOfferedAndTheRestKeptAsTheyAre) {
   std::vector<PatternValue> values;
   for (int i = 31; i >= 0; --i) values.push_back({"p" + std::to_string(100 + i), kPlain});
   SavedPatterns saved = ReadSavedPatterns(values);
+  // The first 30 in the key's order, so that reading can stop at the 30th.
   ASSERT_EQ(saved.patterns.size(), kMostSavedPatterns);
-  EXPECT_EQ(saved.patterns.front().name, "p100");
-  EXPECT_EQ(saved.patterns.back().name, "p129");
-  EXPECT_EQ(saved.otherNames, (std::vector<std::string>{"p131", "p130"}));
+  EXPECT_EQ(saved.patterns.front().name, "p102") << "in name order";
+  EXPECT_EQ(saved.patterns.back().name, "p131");
+  EXPECT_EQ(saved.otherNames, (std::vector<std::string>{"p101", "p100"}));
   EXPECT_TRUE(saved.IsFull());
 
   values.resize(29);

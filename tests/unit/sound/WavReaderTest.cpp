@@ -89,6 +89,53 @@ TEST(WavReaderTest, KeepsNoMoreThanTheLongestOwnSound) {
   EXPECT_EQ(sound->size(), SamplesIn(kLongestOwnSoundMs));
 }
 
+// A file of any length that is never made: its header as given, then a
+// data chunk of the given length whose 16-bit samples all hold 8192. It
+// counts the bytes read from it.
+class LongWavFile final : public CWavSource {
+ public:
+  LongWavFile(const WavFields& fields, uint64_t dataBytes)
+      : header_(Riff({Chunk("fmt ", FormatChunk(fields))})), dataBytes_(dataBytes) {
+    Put32(header_, 0x61746164);  // "data"
+    Put32(header_, static_cast<uint32_t>(std::min<uint64_t>(dataBytes, 0xFFFFFFFF)));
+  }
+  uint64_t Size() const override { return header_.size() + dataBytes_; }
+  std::size_t ReadAt(uint64_t offset, uint8_t* into, std::size_t count) const override {
+    std::size_t read = 0;
+    for (; read < count && offset + read < Size(); ++read) {
+      const uint64_t at = offset + read;
+      into[read] = at < header_.size() ? header_[at] : ((at - header_.size()) % 2 == 0 ? 0x00 : 0x20);
+    }
+    bytesRead += read;
+    return read;
+  }
+  mutable uint64_t bytesRead = 0;
+
+ private:
+  std::vector<uint8_t> header_;
+  uint64_t dataBytes_;
+};
+
+TEST(WavReaderTest, ReadsOnlyWhatPlaysFromAFileOfAnySize) {
+  constexpr uint64_t kStereo16FrameBytes = 4;
+  const struct {
+    const char* what;
+    uint64_t dataBytes;
+  } cases[] = {{"seven minutes, 74 MB", uint64_t{7} * 60 * 44100 * kStereo16FrameBytes},
+               {"a data size beyond what its field can say", uint64_t{6} << 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LongWavFile file({1, 2, 44100, 16}, c.dataBytes);
+    const std::optional<Samples> sound = ReadPcmWav(file);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->size(), SamplesIn(kLongestOwnSoundMs));
+    EXPECT_NEAR((*sound)[sound->size() / 2], 0.25f, 1e-4);
+    // 20 s of the samples and the header, with at most one block of 64 KiB
+    // read past them.
+    EXPECT_LE(file.bytesRead, uint64_t{20} * 44100 * kStereo16FrameBytes + 44 + 65536);
+  }
+}
+
 struct RefusedCase {
   const char* name;
   std::vector<uint8_t> bytes;

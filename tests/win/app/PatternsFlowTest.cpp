@@ -105,6 +105,7 @@ TEST_F(PatternsFlowTest, TheTrayMenuShowsThePatternsGroupAfterSpecialModesWithTh
       "Patterns > Longer exhale, 4-6 = 32842",
       "Patterns > Box breathing, 4-4-4-4 = 32843",
       "Patterns > 4-7-8 breathing = 32844",
+      "Patterns > -",
       "Patterns > Evening = 32850",
       "Patterns > Me && you = 32851",
       "Patterns > -",
@@ -122,13 +123,13 @@ TEST_F(PatternsFlowTest, TheTrayMenuShowsThePatternsGroupAfterSpecialModesWithTh
 
   Choose(command::kSavedPatternFirst);
   std::vector<std::string> shown = PatternsSubmenu();
-  ASSERT_EQ(shown.size(), 9u);
-  EXPECT_EQ(shown[5], "Evening = 32850 checked");
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_EQ(shown[6], "Evening = 32850 checked");
   Choose(command::kPatternFirst + 3);
   shown = PatternsSubmenu();
-  ASSERT_EQ(shown.size(), 9u);
+  ASSERT_EQ(shown.size(), 10u);
   EXPECT_EQ(shown[3], "Box breathing, 4-4-4-4 = 32843 checked");
-  EXPECT_EQ(shown[6], "Me && you = 32851") << "one check mark: the first alike";
+  EXPECT_EQ(shown[7], "Me && you = 32851") << "one check mark: the first alike";
 }
 
 TEST_F(PatternsFlowTest, ChoosingAPatternStoresTheRateAndPatternAsBothOksWouldAndRestartsThePacerOnce) {
@@ -201,12 +202,17 @@ TEST_F(PatternStoreTest, ValuesThatAreNotPatternsAreSkippedAndNeverRewrittenOrDe
   StorePattern(HKEY_LOCAL_MACHINE, "binary", REG_BINARY, std::string("\x01\x02", 2));
   StorePatternText("text", "six a minute");
   StorePatternText("long", std::string(300, '5'));
+  // Bytes that would read as a pattern, in values of other types than text.
+  StorePattern(HKEY_LOCAL_MACHINE, "bytes", REG_BINARY, "6.0;50;50;0.0;0.0");
+  StorePattern(HKEY_LOCAL_MACHINE, "texts", REG_MULTI_SZ, std::string("6.0;50;50;0.0;0.0\0\0", 19));
   CPatternStore store;
   SavedPatterns saved = store.Saved();
   ASSERT_EQ(saved.patterns.size(), 1u);
   EXPECT_EQ(saved.patterns[0].name, "Evening");
   EXPECT_EQ(saved.patterns[0].pattern, (BreathingPattern{500, {400, 600, 1000, 2000}}));
-  EXPECT_EQ(saved.otherNames.size(), 3u);
+  EXPECT_EQ(saved.otherNames.size(), 5u);
+  EXPECT_TRUE(saved.NameIsTakenByOther("bytes"));
+  EXPECT_EQ(store.Offered().patterns.size(), 1u);
 
   EXPECT_TRUE(store.Save("Noon", {750, {500, 500, 4000, 4000}}));
   EXPECT_TRUE(store.Delete("Evening"));
@@ -217,6 +223,21 @@ TEST_F(PatternStoreTest, ValuesThatAreNotPatternsAreSkippedAndNeverRewrittenOrDe
             (StoredValue{REG_BINARY, std::string("\x01\x02", 2)}));
   EXPECT_EQ(StoredPattern(HKEY_LOCAL_MACHINE, "text"), Text("six a minute"));
   EXPECT_EQ(StoredPattern(HKEY_LOCAL_MACHINE, "long"), Text(std::string(300, '5')));
+}
+
+TEST_F(PatternStoreTest, TheOfferedPatternsAreTheFirst30TheKeyListsAndTheirReadingStopsThere) {
+  for (int i = 0; i < 40; ++i) StorePatternText(("p" + std::to_string(100 + i)).c_str(), "6.0;50;50;0.0;0.0");
+  StorePatternText("zz not a pattern", "six a minute");
+  const CPatternStore store;
+  const SavedPatterns offered = store.Offered();
+  const SavedPatterns saved = store.Saved();
+  ASSERT_EQ(offered.patterns.size(), kMostSavedPatterns);
+  ASSERT_EQ(saved.patterns.size(), kMostSavedPatterns);
+  for (std::size_t i = 0; i < kMostSavedPatterns; ++i)
+    EXPECT_EQ(offered.patterns[i].name, saved.patterns[i].name) << "the menu offers what the dialog lists";
+  EXPECT_TRUE(offered.otherNames.empty()) << "nothing read past the 30th";
+  EXPECT_EQ(saved.otherNames.size(), 11u) << "the dialog reads every value";
+  EXPECT_TRUE(saved.NameIsTakenByOther("zz not a pattern"));
 }
 
 TEST_F(PatternStoreTest, APatternIsSavedWithoutAPatternsKeyAndNothingIsWithoutASettingsKey) {

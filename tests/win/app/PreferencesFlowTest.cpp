@@ -3,15 +3,22 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommandIds.h"
 #include "DialogSteps.h"
+#include "OwnSoundFile.h"
 #include "PacerTestSupport.h"
 #include "PreferencesDlg.h"
 #include "PreferencesIds.h"
 #include "RunAtLogon.h"
+#include "Scoped.h"
+#include "TempFile.h"
+#include "WavBytes.h"
+#include "WavReader.h"
 
 namespace {
 
@@ -125,6 +132,41 @@ TEST_F(PreferencesFlowTest, SaysWhatTheSystemCannotDo) {
   EXPECT_EQ(SettingsValue("SoundStyle"), "own");
   EXPECT_TRUE(messageBoxes.Boxes().empty());
   EXPECT_TRUE(app.pacer.Playing());
+}
+
+// A seven-minute 44.1 kHz stereo WAV of 74 MB, its first second a tone of
+// half the full level and the rest silence, made quickly: the file is
+// lengthened past what was written.
+void WriteSevenMinuteWav(const TempFile& file) {
+  constexpr uint32_t kRate = 44100;
+  constexpr uint32_t kDataBytes = 7 * 60 * kRate * 4;
+  std::vector<uint8_t> bytes = Riff({Chunk("fmt ", FormatChunk({1, 2, kRate, 16})),
+                                     Chunk("data", Pcm16Bytes(std::vector<int16_t>(2 * kRate, 16384)))});
+  const std::size_t header = bytes.size() - 2 * kRate * 2;
+  // The sizes the whole file has.
+  const uint32_t riffSize = static_cast<uint32_t>(header - 8 + kDataBytes);
+  for (int i = 0; i < 4; ++i) {
+    bytes[4 + i] = static_cast<uint8_t>(riffSize >> (8 * i));
+    bytes[header - 4 + i] = static_cast<uint8_t>(kDataBytes >> (8 * i));
+  }
+  file.Write(bytes);
+  const fw::ScopedHandle handle(
+      CreateFileA(file.Path(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(header + kDataBytes);
+  ASSERT_TRUE(SetFilePointerEx(handle.Get(), end, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(handle.Get()));
+}
+
+TEST(OwnSoundFileTest, ASevenMinuteWavIsTakenAndReadOnlyAsFarAsItPlays) {
+  const TempFile file;
+  WriteSevenMinuteWav(file);
+  ASSERT_GT(file.Size(), 74'000'000u);
+  const std::optional<Samples> sound = ReadOwnSoundFile(file.Path());
+  ASSERT_TRUE(sound) << "refused as no PCM WAV sound";
+  EXPECT_EQ(sound->size(), SamplesIn(kLongestOwnSoundMs));
+  EXPECT_NEAR((*sound)[SamplesIn(500)], 0.5f, 1e-3) << "the first second, from the start of the samples";
+  EXPECT_EQ((*sound)[SamplesIn(10000)], 0.0f);
 }
 
 }  // namespace

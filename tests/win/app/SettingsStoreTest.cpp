@@ -122,8 +122,8 @@ TEST_F(SettingsTest, AnOpacityThatIsThereButUnreadableTakesItsDefaultAloneAndNot
     std::string bytes;
   } cases[] = {{"empty", REG_SZ, ""},
                {"a number of zero", REG_DWORD, std::string(4, '\0')},
-               {"too long for the read buffer", REG_SZ, std::string(300, '7')},
-               {"bytes without an end", REG_BINARY, std::string(256, '8')}};
+               {"too long to hold", REG_SZ, std::string(kLongestValue + 1, '7')},
+               {"bytes too many to hold", REG_BINARY, std::string(kLongestValue + 1, '8')}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StoreSetting(HKEY_LOCAL_MACHINE, "Opacity", c.type, c.bytes);
@@ -144,7 +144,8 @@ TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
   StoreSettingText("PosnX", "-20");
   StoreSetting(HKEY_LOCAL_MACHINE, "PosnY", REG_DWORD, std::string("57\0\0", 4));  // the DWORD 0x3735
   StoreSetting(HKEY_LOCAL_MACHINE, "ScaleX", REG_BINARY, std::string("120\0junk", 8));
-  StoreSettingText("ScaleY", std::string(300, '9'));  // too long for the read buffer: missing
+  StoreSetting(HKEY_LOCAL_MACHINE, "PauseEx", REG_BINARY, "-1.5" + std::string(300, ' '));
+  StoreSettingText("ScaleY", std::string(kLongestValue + 1, '9'));  // too long to hold: missing
   StoreSettingText("MaintainAspect", "-1");
   StoreSettingText("Bpm", "10.2");
   StoreSetting(HKEY_LOCAL_MACHINE, "Inhale", REG_MULTI_SZ,
@@ -153,7 +154,6 @@ TEST_F(SettingsTest, EachValueIsReadByItsRuleWhateverItsRegistryType) {
                            9));
   StoreSettingText("Exhale", "");
   StoreSettingText("PauseIn", "2.5");
-  StoreSettingText("PauseEx", "-1.5");
 
   CHalcyraApp app;
   app.LoadSettings();
@@ -214,23 +214,26 @@ TEST_F(SettingsTest, AStoredRateOfZeroOrLessIsTakenAsTheDefault) {
   }
 }
 
-TEST_F(SettingsTest, TheLastPacerIsReadWhenItFitsTheBufferWithItsZeroAndIsEmptyWhenItCannotBeRead) {
+TEST_F(SettingsTest, TheLastPacerIsReadAtItsLengthAndIsEmptyWhenItCannotBeHeld) {
   CHalcyraApp app;
   app.ReadLastPacerRun();
   EXPECT_EQ(app.pacerName, "") << "no key";
 
   RunFirstStart();
-  // A text value gets its terminating zero from the registry; a binary one
-  // of 256 bytes has none and cannot be ended inside the buffer.
+  // A name of 100 CJK characters is 300 bytes in UTF-8.
+  std::string cjkName;
+  for (int i = 0; i < 100; ++i) cjkName += "\xE5\x91\xBC";
+  cjkName += ".aad";
   const struct {
     DWORD type;
     std::string stored;
     std::string read;
   } cases[] = {{REG_SZ, "green ring.aad", "green ring.aad"},
-               {REG_SZ, std::string(255, 'a'), std::string(255, 'a')},
-               {REG_SZ, std::string(256, 'a'), ""},
-               {REG_BINARY, std::string(255, 'a'), std::string(255, 'a')},
-               {REG_BINARY, std::string(256, 'a'), ""},
+               {REG_SZ, std::string(256, 'a'), std::string(256, 'a')},
+               {REG_SZ, cjkName, cjkName},
+               {REG_SZ, std::string(kLongestValue, 'a'), std::string(kLongestValue, 'a')},
+               {REG_SZ, std::string(kLongestValue + 1, 'a'), ""},
+               {REG_BINARY, std::string(256, 'a'), std::string(256, 'a')},
                {REG_BINARY, std::string("early") + '\0' + std::string(250, 'a'), "early"},
                {REG_SZ, "", ""}};
   for (const auto& c : cases) {
@@ -242,6 +245,67 @@ TEST_F(SettingsTest, TheLastPacerIsReadWhenItFitsTheBufferWithItsZeroAndIsEmptyW
   Delete("LastPacerRun");
   app.ReadLastPacerRun();
   EXPECT_EQ(app.pacerName, "");
+}
+
+TEST_F(SettingsTest, LongTextsAreReadWholeAndOneTooLongToHoldIsKeptThroughTheNextSave) {
+  RunFirstStart();
+  // Browse takes paths of up to 259 bytes: 258 ASCII characters, or 105 CJK
+  // characters in UTF-8 with their folder.
+  const std::string asciiPath = "C:\\" + std::string(251, 's') + ".wav";
+  std::string cjkPath = "C:\\";
+  for (int i = 0; i < 105; ++i) cjkPath += "\xE9\x9F\xB3";
+  cjkPath += ".wav";
+  const std::string display = "\\\\.\\" + std::string(300, 'D');
+  StoreSettingText("InhaleSoundFile", asciiPath);
+  StoreSettingText("ExhaleSoundFile", cjkPath);
+  StoreSettingText("PosnDisplay", display);
+
+  CHalcyraApp app;
+  app.LoadSettings();
+  app.LoadPreferences();
+  EXPECT_EQ(app.preferences.sound.inhaleFile, asciiPath);
+  EXPECT_EQ(app.preferences.sound.exhaleFile, cjkPath);
+  EXPECT_EQ(app.posDisplay, display);
+  const std::map<std::string, StoredValue> read = AllValues(HKEY_LOCAL_MACHINE);
+  app.SavePreferences();
+  app.SavePosition();
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE)["InhaleSoundFile"], read.at("InhaleSoundFile"));
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE)["ExhaleSoundFile"], read.at("ExhaleSoundFile"));
+  EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE)["PosnDisplay"], read.at("PosnDisplay"));
+
+  // A value the program cannot hold reads as none, and the OK that follows
+  // does not write the empty box over it.
+  const std::string tooLong(kLongestValue + 1, 'x');
+  StoreSettingText("InhaleSoundFile", tooLong);
+  CHalcyraApp next;
+  next.LoadPreferences();
+  EXPECT_EQ(next.preferences.sound.inhaleFile, "");
+  EXPECT_EQ(next.preferences.sound.exhaleFile, cjkPath);
+  next.SavePreferences();
+  EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "InhaleSoundFile"), Text(tooLong));
+
+  // Nor does the store write what it could not read back.
+  EXPECT_FALSE(CSettingsStore().OpenForWriting().WriteText("ExhaleSoundFile", tooLong));
+  EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "ExhaleSoundFile"), read.at("ExhaleSoundFile"));
+  next.preferences.sound.inhaleFile = asciiPath;
+  next.SavePreferences();
+  EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "InhaleSoundFile"), Text(asciiPath))
+      << "a file chosen is written";
+}
+
+TEST_F(SettingsTest, AFirstRunRewritePutsThePacerAtItsFirstRunPlaceOnTheMainDisplay) {
+  RunFirstStart();
+  StoreSettingText("PosnX", "20");
+  StoreSettingText("PosnY", "30");
+  StoreSettingText("PosnDisplay", "\\\\.\\DISPLAY2");
+  Delete("Opacity");
+  CHalcyraApp app;
+  app.posDisplay = "before";
+  app.LoadSettings();
+  EXPECT_EQ(app.posX, 50);
+  EXPECT_EQ(app.posY, 100);
+  EXPECT_EQ(app.posDisplay, "");
+  EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "PosnDisplay"), std::nullopt) << "as after a first start";
 }
 
 TEST_F(SettingsTest, ReloadingReadsOnlyThePositionAndThePattern) {

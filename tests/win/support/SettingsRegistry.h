@@ -41,21 +41,27 @@ inline void PrintTo(const StoredValue& value, std::ostream* out) {
 // part of the stored text here.
 inline std::optional<StoredValue> StoredValueAt(HKEY root, const char* keyPath, const char* name) {
   const CRegistryKey key = CRegistryKey::Open(root, keyPath, KEY_READ);
-  char bytes[1024] = {};
   DWORD type = REG_NONE;
-  DWORD size = sizeof bytes;
-  if (!key || RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(bytes), &size) !=
-                  ERROR_SUCCESS)
+  DWORD size = 0;
+  // Asked for its size first, so that a value of any length is read whole.
+  if (!key || RegQueryValueExA(key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    return std::nullopt;
+  std::string bytes(size + 1, '\0');
+  size = static_cast<DWORD>(bytes.size());
+  if (RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(bytes.data()), &size) !=
+      ERROR_SUCCESS)
     return std::nullopt;
   if (type == REG_SZ && size > 0 && bytes[size - 1] == '\0') --size;
-  return StoredValue{type, std::string(bytes, size)};
+  bytes.resize(size);
+  return StoredValue{type, bytes};
 }
 
 inline std::optional<StoredValue> StoredSetting(HKEY root, const char* name) {
   return StoredValueAt(root, kSettingsKeyPath, name);
 }
 
-inline void StoreValueAt(HKEY root, const char* keyPath, const char* name, DWORD type, const std::string& bytes) {
+inline void StoreValueAt(HKEY root, const char* keyPath, const char* name, DWORD type,
+                         const std::string& bytes) {
   ASSERT_EQ(RegSetKeyValueA(root, keyPath, name, type, bytes.data(), static_cast<DWORD>(bytes.size())),
             ERROR_SUCCESS);
 }
