@@ -5,6 +5,7 @@
 #include "AppPaths.h"
 #include "CommandIds.h"
 #include "EnginePlatform.h"
+#include "EngineUtil.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
 #include "PracticeLogFile.h"
@@ -26,6 +27,9 @@ CHalcyraApp::~CHalcyraApp() = default;
 
 bool CHalcyraApp::InitInstance() {
   if (!TakeCommandLine()) return false;
+  // The symbol handler takes longer to start than the rest of start-up up to
+  // the pacer; begun now, it is ready by the time the pacer's engine starts.
+  EngineStartupAhead();
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();

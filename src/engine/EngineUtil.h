@@ -17,6 +17,11 @@ void EngineFree(void* block);
 // recycling is off again).
 [[nodiscard]] int EngineStartup();
 void EngineShutdown();
+// Begins the symbol handler's start on a thread of its own, so that it runs
+// while the program makes its other things; the next EngineStartup waits for
+// that start and answers by its result, as if it had started the handler
+// itself. EngineShutdown stops a handler started ahead and never taken.
+void EngineStartupAhead();
 
 // Number of blocks waiting in the recycle list (for tests and diagnostics).
 size_t EngineRecycledBlockCount();
