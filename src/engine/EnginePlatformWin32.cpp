@@ -16,7 +16,10 @@ constexpr DWORD kLongestPath = 32768;
 fw::ScopedHandle symbolStartThread;
 bool symbolStartResult = false;
 
-DWORD WINAPI StartSymbolHandlerAhead(void*) {
+// Tells its starter that it runs: past the loader's work of a new thread,
+// which would otherwise wait for the libraries the starter loads next.
+DWORD WINAPI StartSymbolHandlerAhead(void* running) {
+  SetEvent(static_cast<HANDLE>(running));
   symbolStartResult = StartSymbolHandler();
   return 0;
 }
@@ -24,7 +27,10 @@ DWORD WINAPI StartSymbolHandlerAhead(void*) {
 
 void BeginSymbolHandlerStart() {
   if (symbolStartThread.Get() != nullptr) return;
-  symbolStartThread.Reset(CreateThread(nullptr, 0, &StartSymbolHandlerAhead, nullptr, 0, nullptr));
+  const fw::ScopedHandle running(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!running) return;
+  symbolStartThread.Reset(CreateThread(nullptr, 0, &StartSymbolHandlerAhead, running.Get(), 0, nullptr));
+  if (symbolStartThread) WaitForSingleObject(running.Get(), INFINITE);
 }
 
 std::optional<bool> TakeSymbolHandlerStart() {
