@@ -35,8 +35,8 @@ double StartOnce(const Program& program) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
   const double start = WallMilliseconds();
-  if (!CreateProcessA(program.file, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process))
+  if (!CreateProcessA(program.file, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process))
     return -1.0;
   double shownAfter = -1.0;
   while (WallMilliseconds() - start < kGiveUpMs) {
@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
   PrintTimes("program", times[0]);
   PrintTimes("baseline", times[1]);
   const Spread ratio = SpreadOf(ratios);
-  std::printf("ratio: median %.2f min %.2f max %.2f over %d pairs\n", ratio.median, ratio.min, ratio.max, pairs);
+  std::printf("ratio: median %.2f min %.2f max %.2f over %d pairs\n", ratio.median, ratio.min, ratio.max,
+              pairs);
   return 0;
 }

@@ -23,8 +23,8 @@ CMappedFile::~CMappedFile() = default;
 int CMappedFile::Open(const char* path) {
   if (IsOpen()) return engine_result::kDone;
   auto made = std::make_unique<Mapping>();
-  const HANDLE opened =
-      CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE opened = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return engine_result::kFileError;
   made->file.Reset(opened);
   LARGE_INTEGER size{};

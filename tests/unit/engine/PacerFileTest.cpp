@@ -170,15 +170,26 @@ TEST(PacerFileTest, FromAMappingPayloadsAreReadInPlaceAndExpandAsWhenReadIntoBlo
   };
   const Case cases[] = {
       {"held whole, one payload not a multiple of 4",
-       PacerBytes().Header(2, 1, 2).Frame({1, 0, 0, 0, 0xAA, 0xBB}).Frame({0xFE, 0xFF, 0xFF, 0xFF}).bytes, true},
+       PacerBytes().Header(2, 1, 2).Frame({1, 0, 0, 0, 0xAA, 0xBB}).Frame({0xFE, 0xFF, 0xFF, 0xFF}).bytes,
+       true},
       {"cut short after whole counts",
-       PacerBytes().Header(2, 1, 2).Frame({0xFF, 0xFF, 0xFF, 0xFF}).RecordHeader(pacer_file::kFrameTag, 1, 100)
-           .LE32(3).LE32(0xC0FFEE01).bytes,
+       PacerBytes()
+           .Header(2, 1, 2)
+           .Frame({0xFF, 0xFF, 0xFF, 0xFF})
+           .RecordHeader(pacer_file::kFrameTag, 1, 100)
+           .LE32(3)
+           .LE32(0xC0FFEE01)
+           .bytes,
        true},
       // The rounded block's zeros make the cut count 2 there.
       {"cut short inside a count",
-       PacerBytes().Header(2, 1, 2).Frame({0xFF, 0xFF, 0xFF, 0xFF}).RecordHeader(pacer_file::kFrameTag, 1, 100)
-           .LE32(0xFFFFFFFF).Raw({2, 0}).bytes,
+       PacerBytes()
+           .Header(2, 1, 2)
+           .Frame({0xFF, 0xFF, 0xFF, 0xFF})
+           .RecordHeader(pacer_file::kFrameTag, 1, 100)
+           .LE32(0xFFFFFFFF)
+           .Raw({2, 0})
+           .bytes,
        false},
   };
   for (const Case& c : cases) {
