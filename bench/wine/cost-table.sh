@@ -120,7 +120,5 @@ cp "$bench/minimal_layered.exe" "$install/"
 program="$("$halcyra_wine" winepath -w "$install/Halcyra.exe")"
 minimal="$("$halcyra_wine" winepath -w "$install/minimal_layered.exe")"
 echo
-for round in 1 2 3; do
-  echo "round $round, Halcyra.exe: $("$root/scripts/wine-run.sh" --timeout 300 "$bench/startup_bench.exe" "$program" HalcyraAnimWndCls 5)"
-  echo "round $round, minimal layered window: $("$root/scripts/wine-run.sh" --timeout 300 "$bench/startup_bench.exe" "$minimal" HalcyraMinimalLayeredCls 5)"
-done
+"$root/scripts/wine-run.sh" --timeout 600 "$bench/startup_bench.exe" 10 "$program" HalcyraAnimWndCls "$minimal" \
+  HalcyraMinimalLayeredCls

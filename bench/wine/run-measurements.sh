@@ -2,18 +2,37 @@
 # Runs the pacer window's timing measurements under Wine and prints them:
 #   run-measurements.sh WIN_BUILD_DIR [PACER.aad]
 #   run-measurements.sh --breath WIN_BUILD_DIR PACER.aad...
+#   run-measurements.sh [--startup] [--memory] WIN_BUILD_DIR [PAIRS]
 # The first form measures the tick cost and the breath length of the given
 # pacer (a synthetic one when none); the second only the breath length, of
-# each pacer given in turn.
+# each pacer given in turn. The third sets Halcyra.exe, from a private copy of
+# the installed layout, against the least program that shows one layered
+# window: --startup the time from process creation to the first frame on
+# screen, PAIRS (20 unless given) interleaved pairs with the sound off and as
+# many with a sound style on; --memory the working set and the private bytes
+# once each has played for a few seconds.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-source "$here/../../scripts/wine-env.sh"
 breath_only=0
-if [ "${1:-}" = "--breath" ]; then
-  breath_only=1
+startup=0
+memory=0
+while [ $# -ge 1 ]; do
+  case "$1" in
+    --breath) breath_only=1 ;;
+    --startup) startup=1 ;;
+    --memory) memory=1 ;;
+    *) break ;;
+  esac
   shift
+done
+[ $# -ge 1 ] || {
+  echo "usage: run-measurements.sh [--breath | --startup | --memory] WIN_BUILD_DIR [PACER.aad... | PAIRS]" >&2
+  exit 2
+}
+if [ "$startup" = 1 ] || [ "$memory" = 1 ]; then
+  exec "$here/startup-and-memory.sh" "$startup" "$memory" "$@"
 fi
-[ $# -ge 1 ] || { echo "usage: run-measurements.sh [--breath] WIN_BUILD_DIR [PACER.aad...]" >&2; exit 2; }
+source "$here/../../scripts/wine-env.sh"
 bench="$1/bench/wine"
 shift
 # One session for every run, which find it through DISPLAY and WINEPREFIX.

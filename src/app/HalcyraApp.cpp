@@ -7,6 +7,7 @@
 #include "CrashNotice.h"
 #include "CrashReporter.h"
 #include "EnginePlatform.h"
+#include "EngineUtil.h"
 #include "MainFrame.h"
 #include "PacerSettingsFile.h"
 #include "PracticeLogFile.h"
@@ -28,6 +29,9 @@ CHalcyraApp::~CHalcyraApp() = default;
 
 bool CHalcyraApp::InitInstance() {
   if (!TakeCommandLine()) return false;
+  // The symbol handler takes longer to start than the rest of start-up up to
+  // the pacer; begun now, it is ready by the time the pacer's engine starts.
+  EngineStartupAhead();
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();

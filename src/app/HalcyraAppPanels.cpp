@@ -72,6 +72,7 @@ void CHalcyraApp::ShowAbout() {
 }
 
 void CHalcyraApp::ShowColorSetting(bool openedFromMenu) {
+  if (!openedFromMenu && !CColorSettingDlg::DueAtStartup()) return;
   CColorSettingDlg dialog;
   dialog.SetOpenedFromMenu(openedFromMenu);
   static_cast<void>(dialog.DoModal());

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "EnginePlatform.h"
@@ -136,14 +137,19 @@ void EngineFree(void* block) {
   if (!list.Insert(block, size)) engine_platform::HeapRelease(block);
 }
 
+void EngineStartupAhead() { engine_platform::BeginSymbolHandlerStart(); }
+
 int EngineStartup() {
   Recycled().recyclingOn = true;
-  if (engine_platform::StartSymbolHandler()) return engine_result::kDone;
+  const std::optional<bool> begun = engine_platform::TakeSymbolHandlerStart();
+  if (begun ? *begun : engine_platform::StartSymbolHandler()) return engine_result::kDone;
   DisableRecycling();
   return engine_result::kSymbolHandlerFailed;
 }
 
 void EngineShutdown() {
+  // A start begun ahead and never taken has started a handler to stop too.
+  static_cast<void>(engine_platform::TakeSymbolHandlerStart());
   engine_platform::StopSymbolHandler();
   DisableRecycling();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 // What the engine needs of the platform: the process heap and the symbol
@@ -23,5 +24,12 @@ std::string ProgramFileName();
 // cannot be loaded or either step fails (nothing is left running then).
 bool StartSymbolHandler();
 void StopSymbolHandler();
+
+// Runs StartSymbolHandler on a thread of its own, once until its result is
+// taken; nothing where the platform has no such thread or none can be made.
+void BeginSymbolHandlerStart();
+// Waits for the start begun by BeginSymbolHandlerStart and answers its
+// result; none when no start was begun.
+std::optional<bool> TakeSymbolHandlerStart();
 
 }  // namespace engine_platform

@@ -35,4 +35,8 @@ bool StartSymbolHandler() { return true; }
 
 void StopSymbolHandler() {}
 
+void BeginSymbolHandlerStart() {}
+
+std::optional<bool> TakeSymbolHandlerStart() { return std::nullopt; }
+
 }  // namespace engine_platform

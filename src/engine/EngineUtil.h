@@ -17,6 +17,11 @@ void EngineFree(void* block);
 // recycling is off again).
 [[nodiscard]] int EngineStartup();
 void EngineShutdown();
+// Begins the symbol handler's start on a thread of its own, so that it runs
+// while the program makes its other things; the next EngineStartup waits for
+// that start and answers by its result, as if it had started the handler
+// itself. EngineShutdown stops a handler started ahead and never taken.
+void EngineStartupAhead();
 
 // Number of blocks waiting in the recycle list (for tests and diagnostics).
 size_t EngineRecycledBlockCount();
@@ -75,6 +80,10 @@ class CStream {
   // to n bytes read into it; none for n = 0, when memory runs out, or when the
   // rounded size would not fit 32 bits.
   [[nodiscard]] void* ReadBlock(uint32_t n);
+  // The next n bytes where the stream holds them, valid while it stays open,
+  // and the position moved past them; none, and nothing moved, for n = 0,
+  // when fewer are left, or when the stream holds no bytes of its own.
+  [[nodiscard]] virtual const unsigned char* ReadInPlace(uint32_t n);
 };
 
 // A file on disk. Every mode opens without sharing the file.
@@ -101,4 +110,36 @@ class CDiskFile : public CStream {
   // header stays portable; none while closed.
   struct OpenFile;
   std::unique_ptr<OpenFile> file_;
+};
+
+// A file read in place through a read-only mapping: its pages are the file's
+// own, shared with every other reader and paged in as they are read. Others
+// may read the file while it is open; none may write it.
+class CMappedFile : public CStream {
+ public:
+  CMappedFile();
+  ~CMappedFile() override;
+
+  // 1 when the file is mapped afterwards, else 6: it did not open, or it is
+  // no disk file, or empty, or larger than 32 bits can count.
+  [[nodiscard]] int Open(const char* path);
+  void Close();
+  bool IsOpen() const { return bytes_ != nullptr; }
+
+  uint32_t Read(void* buffer, uint32_t n) override;
+  // Read only: 2 with no file open, else 6.
+  int Write(const void* buffer, uint32_t n) override;
+  uint32_t Size() override { return size_; }
+  uint32_t Tell() override { return position_; }
+  // As a file's pointer: past the end it may go, before the start it stays.
+  void Seek(int32_t distance, int origin) override;
+  const unsigned char* ReadInPlace(uint32_t n) override;
+
+ private:
+  // The platform's mapping and the file under it, each platform's own.
+  struct Mapping;
+  std::unique_ptr<Mapping> mapping_;
+  const unsigned char* bytes_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t position_ = 0;
 };

@@ -17,6 +17,12 @@ bool FrameBytesFor(const PacerSize& size, uint32_t& bytes) {
 CPacerAnimation::~CPacerAnimation() { Clear(); }
 
 int CPacerAnimation::LoadFrames(const char* path) {
+  if (!mappedFile_.IsOpen() && mappedFile_.Open(path) == engine_result::kDone) {
+    const int result = ReadFrames(mappedFile_);
+    // A file that is no pacer left no frame behind to point into it.
+    if (result != engine_result::kDone) mappedFile_.Close();
+    return result;
+  }
   CDiskFile file;
   if (file.Open(path, CDiskFile::kRead) != engine_result::kDone) return engine_result::kPacerFileDidNotOpen;
   return ReadFrames(file);
@@ -51,6 +57,7 @@ void CPacerAnimation::ReleaseFrameBuffer() {
 
 void CPacerAnimation::Clear() {
   frames_.Clear();
+  mappedFile_.Close();
   size_ = PacerSize{};
   framePosition_ = kUnplayedPosition;
   ReleaseFrameBuffer();

@@ -21,7 +21,9 @@ class CPacerAnimation {
 
   // Opens path for reading and reads it with ReadFrames: 1 read (the frame
   // buffer is still to be made), 4 not a pacer file, 3000 the file did not
-  // open. On 4 and 3000 nothing is changed.
+  // open. On 4 and 3000 nothing is changed. The frames are read in place from
+  // a mapping of the file, held until Clear; a file that cannot be mapped, or
+  // one loaded while a mapping is held, is read into blocks of its own.
   [[nodiscard]] int LoadFrames(const char* path);
   // Takes the size from the stream's header, appends its frames and sets the
   // position to 0: 1, or 4 when the stream is not a pacer.
@@ -67,6 +69,8 @@ class CPacerAnimation {
 
  private:
   PacerSize size_;
+  // Declared before the frames, so that they go first.
+  CMappedFile mappedFile_;
   CFrameList frames_;
   int32_t framePosition_ = kUnplayedPosition;
   uint32_t* frameBuffer_ = nullptr;

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <new>
 
+namespace {
+void FreePayload(const AnimFrame& frame) {
+  if (frame.ownsPayload) EngineFree(const_cast<unsigned char*>(frame.payload));
+}
+}  // namespace
+
 CFrameList::~CFrameList() { Clear(); }
 
 bool CFrameList::Add(const AnimFrame& frame) {
   auto* record = new (std::nothrow) AnimFrame(frame);
   if (record == nullptr || frames_.Add(record) == -1) {
     delete record;
-    EngineFree(frame.payload);
+    FreePayload(frame);
     return false;
   }
   return true;
@@ -24,7 +30,7 @@ bool CFrameList::ReserveMore(uint32_t frameCount) {
 
 void CFrameList::Clear() {
   while (auto* frame = static_cast<AnimFrame*>(frames_.Pop())) {
-    EngineFree(frame->payload);
+    FreePayload(*frame);
     delete frame;
   }
 }
@@ -58,6 +64,15 @@ int ReadPacer(CStream& stream, PacerSize& size, CFrameList& frames) {
     // payload cannot make the engine take gigabytes. The rest reads as zeros.
     const uint32_t payloadSize = stream.ReadBE32();
     const uint32_t held = std::min(payloadSize, BytesLeft(stream));
+    // In place the block is exactly what the file holds. That expands as the
+    // rounded block does unless a cut-short payload ends in part of a count,
+    // which the rounded block's zeros complete: that one is read into a block.
+    const unsigned char* inPlace =
+        held == payloadSize || held % pacer_file::kBytesPerCount == 0 ? stream.ReadInPlace(held) : nullptr;
+    if (inPlace != nullptr) {
+      if (!frames.Add(AnimFrame{inPlace, payloadSize, held, false})) break;
+      continue;
+    }
     auto* payload = static_cast<unsigned char*>(stream.ReadBlock(held));
     if (held > 0 && payload == nullptr) break;
     const uint32_t blockSize = payload != nullptr ? RoundUpToFour(held) : 0;

@@ -20,14 +20,18 @@ constexpr uint32_t kRecordHeaderBytes = 12;
 
 // One frame as the file stores it, still in run-length form.
 struct AnimFrame {
-  // From EngineAlloc, blockSize bytes; none when payloadSize is 0.
-  unsigned char* payload;
+  // blockSize bytes, from EngineAlloc or, when not owned, where the stream
+  // holds them; none when payloadSize is 0.
+  const unsigned char* payload;
   // The byte count from the file.
   uint32_t payloadSize;
-  // What the block holds: payloadSize rounded up to a multiple of 4 bytes, or
-  // less when the file ended inside the payload. The bytes from there up to
-  // payloadSize read as zeros.
+  // What the block holds: payloadSize rounded up to a multiple of 4 bytes (a
+  // payload read in place: payloadSize), or less when the file ended inside
+  // the payload. The bytes from there up to payloadSize read as zeros.
   uint32_t blockSize;
+  // The payload is the frame list's to give back; one read in place is the
+  // stream's, which outlives the frames.
+  bool ownsPayload = true;
 };
 
 // The frames of a pacer in file order. Owns the records and their payloads.
@@ -62,6 +66,8 @@ struct PacerSize {
 
 // Reads a pacer's header and appends its frame records to frames. Reading
 // stops quietly at the first record with a wrong tag or version (or at the end
-// of the stream); the records before it stay. 1, or 4 when the stream does not
-// start with the pacer tag and version 1 (then nothing is changed).
+// of the stream); the records before it stay. A stream that holds its bytes
+// lends them as the payloads (ReadInPlace), which then stay valid only while
+// it stays open. 1, or 4 when the stream does not start with the pacer tag
+// and version 1 (then nothing is changed).
 [[nodiscard]] int ReadPacer(CStream& stream, PacerSize& size, CFrameList& frames);

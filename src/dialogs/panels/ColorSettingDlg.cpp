@@ -8,6 +8,8 @@
 
 CColorSettingDlg::CColorSettingDlg() : CDialog(IDD_COLOR_SETTING) {}
 
+bool CColorSettingDlg::DueAtStartup() { return DisplayBitsPerPixel(nullptr) < kRequiredBitsPerPixel; }
+
 bool CColorSettingDlg::OnInitDialog() {
   // Its owner is the hidden frame, so nothing else would place it.
   CenterWindow(GetDesktopWindow());

@@ -16,6 +16,11 @@ class CColorSettingDlg : public fw::CDialog {
 
   void SetOpenedFromMenu(bool fromMenu) { openedFromMenu_ = fromMenu; }
 
+  // Whether the start-up check has a warning to show: the display itself has
+  // fewer bits per pixel than required, or answers none. Asked before any
+  // dialog is made, so that on a display deep enough none is.
+  [[nodiscard]] static bool DueAtStartup();
+
  protected:
   bool OnInitDialog() override;
   bool OnCommand(UINT id, UINT code, HWND control) override;

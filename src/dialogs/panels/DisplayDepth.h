@@ -2,5 +2,6 @@
 
 #include <windows.h>
 
-// Bits per pixel of a device context of window; 0 when none can be had.
+// Bits per pixel of a device context of window (none: the screen); 0 when
+// none can be had.
 [[nodiscard]] int DisplayBitsPerPixel(HWND window);

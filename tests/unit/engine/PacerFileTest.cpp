@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "FrameExpansion.h"
 #include "MemoryStream.h"
 #include "PacerBytes.h"
 #include "PacerFile.h"
+#include "TempFilePosix.h"
 
 namespace {
 
@@ -146,6 +148,75 @@ TEST(PacerFileTest, ASecondReadAppendsItsFramesAndTakesItsSize) {
   EXPECT_EQ(PayloadOf(frames.At(1)), (std::vector<unsigned char>{5, 6, 7, 8}));
   frames.Clear();
   EXPECT_EQ(frames.Count(), 0u);
+}
+
+// Each frame expanded into pixels that start as a marker, so that pixels a
+// frame does not reach show as such.
+std::vector<std::vector<uint32_t>> Expanded(const CFrameList& frames) {
+  std::vector<std::vector<uint32_t>> pixels;
+  for (uint32_t i = 0; i < frames.Count(); ++i) {
+    pixels.emplace_back(8, 0x5A5A5A5Au);
+    ExpandFrame(frames.At(i), pixels.back().data(), pixels.back().size());
+  }
+  return pixels;
+}
+
+TEST(PacerFileTest, FromAMappingPayloadsAreReadInPlaceAndExpandAsWhenReadIntoBlocks) {
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> bytes;
+    // Of the last frame; every frame before it is held whole.
+    bool lastInPlace;
+  };
+  const Case cases[] = {
+      {"held whole, one payload not a multiple of 4",
+       PacerBytes().Header(2, 1, 2).Frame({1, 0, 0, 0, 0xAA, 0xBB}).Frame({0xFE, 0xFF, 0xFF, 0xFF}).bytes,
+       true},
+      {"cut short after whole counts",
+       PacerBytes()
+           .Header(2, 1, 2)
+           .Frame({0xFF, 0xFF, 0xFF, 0xFF})
+           .RecordHeader(pacer_file::kFrameTag, 1, 100)
+           .LE32(3)
+           .LE32(0xC0FFEE01)
+           .bytes,
+       true},
+      // The rounded block's zeros make the cut count 2 there.
+      {"cut short inside a count",
+       PacerBytes()
+           .Header(2, 1, 2)
+           .Frame({0xFF, 0xFF, 0xFF, 0xFF})
+           .RecordHeader(pacer_file::kFrameTag, 1, 100)
+           .LE32(0xFFFFFFFF)
+           .Raw({2, 0})
+           .bytes,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFile file;
+    file.Write(c.bytes);
+    CMappedFile mapped;
+    ASSERT_EQ(mapped.Open(file.Path()), engine_result::kDone);
+    PacerSize size;
+    CFrameList inPlace;
+    ASSERT_EQ(ReadPacer(mapped, size, inPlace), engine_result::kDone);
+    CFrameList blocks;
+    ASSERT_EQ(Read(c.bytes, blocks).result, engine_result::kDone);
+    ASSERT_EQ(inPlace.Count(), 2u);
+    EXPECT_FALSE(inPlace.At(0).ownsPayload);
+    EXPECT_EQ(inPlace.At(1).ownsPayload, !c.lastInPlace);
+    EXPECT_EQ(Expanded(inPlace), Expanded(blocks));
+  }
+}
+
+TEST(PacerFileTest, AMappingIsMadeOnlyOfAFileWithBytes) {
+  const TempFile empty;
+  CMappedFile mapped;
+  EXPECT_EQ(mapped.Open(empty.Path()), engine_result::kFileError);
+  EXPECT_EQ(mapped.Open("/tmp/no-such-halcyra-pacer.aad"), engine_result::kFileError);
+  EXPECT_EQ(mapped.Open("/tmp"), engine_result::kFileError) << "a folder";
+  EXPECT_FALSE(mapped.IsOpen());
 }
 
 }  // namespace

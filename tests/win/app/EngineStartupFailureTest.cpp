@@ -15,10 +15,14 @@ void StopSymbolHandler() {}
 
 namespace {
 
-TEST(EngineStartupFailureTest, AnswersOneThousandAndLeavesRecyclingOff) {
-  EXPECT_EQ(EngineStartup(), engine_result::kSymbolHandlerFailed);
-  EngineFree(EngineAlloc(64));
-  EXPECT_EQ(EngineRecycledBlockCount(), 0u);
+TEST(EngineStartupFailureTest, AnswersOneThousandAndLeavesRecyclingOffWhetherBegunAheadOrNot) {
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "begun ahead" : "started by the engine's start-up");
+    if (ahead) EngineStartupAhead();
+    EXPECT_EQ(EngineStartup(), engine_result::kSymbolHandlerFailed);
+    EngineFree(EngineAlloc(64));
+    EXPECT_EQ(EngineRecycledBlockCount(), 0u);
+  }
 }
 
 using PacerStartFailureTest = PacerAppTest;

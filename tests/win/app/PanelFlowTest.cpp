@@ -264,13 +264,46 @@ TEST_F(StartupPanelsTest, TheGreetingShowsUnlessTheStoreTurnedItOffAndOkTakesThe
   }
 }
 
-// The tests' display has 24 bits per pixel, which the platform reports as 32.
+// Dialogs made on this thread while it lives.
+class DialogCreationCounter {
+ public:
+  DialogCreationCounter() : hook_(SetWindowsHookExA(WH_CBT, &OnCbt, nullptr, GetCurrentThreadId())) {
+    current_ = this;
+  }
+  ~DialogCreationCounter() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  DialogCreationCounter(const DialogCreationCounter&) = delete;
+  DialogCreationCounter& operator=(const DialogCreationCounter&) = delete;
+
+  int Made() const { return made_; }
+
+ private:
+  static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && current_ != nullptr) {
+      const auto* created = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+      // The dialog class is named by its atom.
+      if (created->lpcs->lpszClass == MAKEINTATOM(32770)) ++current_->made_;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline DialogCreationCounter* current_ = nullptr;
+  HHOOK hook_;
+  int made_ = 0;
+};
+
+// The tests' display has 24 bits per pixel, which the platform reports as 32:
+// the check asks the display and makes no dialog at all.
 TEST_F(StartupPanelsTest, TheStartUpDepthCheckShowsNothingOnA32BitDisplay) {
   DialogSteps steps;
   steps.Then(DialogSteps::Titled(kColorSetting),
              [](HWND warning) { PostMessageA(warning, WM_COMMAND, IDCANCEL, 0); });
+  const DialogCreationCounter dialogs;
   app.ShowColorSetting(false);
   EXPECT_FALSE(steps.AllRan());
+  EXPECT_EQ(dialogs.Made(), 0);
 }
 
 }  // namespace

@@ -511,6 +511,7 @@ TEST_F(PanelDialogTest, TheColourWarningHasItsThreeOutcomesWhicheverWayItIsClose
     for (const WayOut& way : kWaysOut) {
       SCOPED_TRACE(std::to_string(c.bits) + (c.fromMenu ? " from the menu, " : " at start-up, ") + way.name);
       const stand_in::ReportedDisplayDepth depth(c.bits);
+      EXPECT_EQ(CColorSettingDlg::DueAtStartup(), c.bits < CColorSettingDlg::kRequiredBitsPerPixel);
       CColorSettingDlg warning;
       warning.SetOpenedFromMenu(c.fromMenu);
       bool shown = false;

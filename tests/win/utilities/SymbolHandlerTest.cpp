@@ -50,6 +50,26 @@ TEST(SymbolHandlerTest, EngineStartupHoldsTheLibraryUntilShutdown) {
   EXPECT_EQ(GetModuleHandleW(kSymbolLibraryFile), nullptr);
 }
 
+// Begun ahead on a thread of its own, the start is the engine's start-up's:
+// taken by it, or stopped by a shutdown that comes first.
+TEST(SymbolHandlerTest, AStartBegunAheadIsTakenByTheEngineStartupOrStoppedByShutdown) {
+  EngineStartupAhead();
+  ASSERT_EQ(EngineStartup(), engine_result::kDone);
+  EXPECT_NE(GetModuleHandleW(kSymbolLibraryFile), nullptr);
+  EngineFree(EngineAlloc(64));
+  EXPECT_EQ(EngineRecycledBlockCount(), 1u) << "recycling on";
+  EngineShutdown();
+  EXPECT_EQ(GetModuleHandleW(kSymbolLibraryFile), nullptr);
+
+  EngineStartupAhead();
+  EngineShutdown();
+  EXPECT_EQ(GetModuleHandleW(kSymbolLibraryFile), nullptr) << "a start never taken is stopped";
+  // Nor is it taken by the next start-up, which starts a handler of its own.
+  ASSERT_EQ(EngineStartup(), engine_result::kDone);
+  EXPECT_NE(GetModuleHandleW(kSymbolLibraryFile), nullptr);
+  EngineShutdown();
+}
+
 // A library that would start the handler lies beside this program: it is not
 // taken, because only the system folder is searched.
 TEST(SymbolHandlerTest, DoesNotStartFromALibraryBesideTheProgram) {
