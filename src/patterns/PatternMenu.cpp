@@ -5,9 +5,10 @@
 #include "PatternName.h"
 #include "PatternText.h"
 
-static_assert(command::kPatternFirst + kBuiltInPatternCount <= command::kSavePattern,
-              "the built-ins' commands run into the save command");
-static_assert(command::kSavedPatternFirst > command::kSavePattern);
+static_assert(kBuiltInPatternCount <= command::range::kBuiltInPatterns.Size(),
+              "the built-ins' commands leave their range");
+static_assert(kMostSavedPatterns <= command::range::kSavedPatterns.Size(),
+              "the saved patterns' commands leave their range");
 
 std::vector<PatternMenuItem> PatternMenuItems(const SavedPatterns& saved, const BreathingPattern& current) {
   std::vector<PatternMenuItem> items;

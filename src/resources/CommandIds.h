@@ -1,9 +1,13 @@
 #pragma once
 
 // The program's command numbers: what the menus, the panels and the dialog
-// buttons send to the main frame, and what the application object handles.
-// The numbers are written once, as macros, because windres reads only the
-// preprocessor; the code uses the typed names below them.
+// buttons send to the main frame, and what the application object and its
+// parts handle. The numbers are written once, as macros, because windres
+// reads only the preprocessor; the code uses the typed names below them.
+// Each number lies in the range of its owner (the table at the end): a new
+// command takes a free number of its owner's range, a new part a range of
+// its own, and the build fails when two ranges overlap or a number leaves
+// its range.
 #define CMD_CHANGE_SHAPE 32771
 #define CMD_CHANGE_RATE 32776
 #define CMD_CHANGE_APPEARANCE 32778
@@ -86,5 +90,68 @@ inline constexpr unsigned kBreathingSession = CMD_BREATHING_SESSION;
 // Opens Preferences; its Test button plays the sound being tried.
 inline constexpr unsigned kPreferences = CMD_PREFERENCES;
 inline constexpr unsigned kTestSound = CMD_TEST_SOUND;
+
+// A run of command numbers, first to last, that one owner handles.
+struct CommandRange {
+  unsigned first;
+  unsigned last;
+
+  [[nodiscard]] constexpr bool Holds(unsigned id) const { return id >= first && id <= last; }
+  [[nodiscard]] constexpr unsigned Size() const { return last - first + 1; }
+};
+
+// Who handles which numbers. The application object's own come first: the
+// numbers its menus and dialogs have always had.
+namespace range {
+// The dialogs' buttons: the previews, Exit, the greeting's "Don't show
+// again" and the special modes' sets.
+inline constexpr CommandRange kAppButtons{1042, 1059};
+// The tray and frame menus' items and start-up's own request.
+inline constexpr CommandRange kAppMenu{32771, 32829};
+inline constexpr CommandRange kAppAbout{57664, 57664};
+// The user's pause and the timed session.
+inline constexpr CommandRange kPauseAndSession{32830, 32831};
+// Preferences, and its Test button.
+inline constexpr CommandRange kPreferences{32832, 32839};
+inline constexpr CommandRange kPreferencesButtons{1060, 1069};
+// The named patterns: one number each built-in, the save dialog, and one each
+// saved pattern the menu can list.
+inline constexpr CommandRange kBuiltInPatterns{32840, 32844};
+inline constexpr CommandRange kSavePattern{32845, 32849};
+inline constexpr CommandRange kSavedPatterns{32850, 32879};
+
+inline constexpr CommandRange kAll[] = {kAppButtons,      kAppMenu,     kAppAbout,
+                                        kPauseAndSession, kPreferences, kPreferencesButtons,
+                                        kBuiltInPatterns, kSavePattern, kSavedPatterns};
+
+[[nodiscard]] constexpr bool NoneOverlap() {
+  for (const CommandRange& a : kAll) {
+    if (a.first > a.last) return false;
+    for (const CommandRange& b : kAll)
+      if (&a != &b && a.first <= b.last && b.first <= a.last) return false;
+  }
+  return true;
+}
+static_assert(NoneOverlap(), "two command ranges overlap");
+}  // namespace range
+
+static_assert(range::kAppMenu.Holds(kChangeShape) && range::kAppMenu.Holds(kChangeRate) &&
+              range::kAppMenu.Holds(kChangeAppearance) && range::kAppMenu.Holds(kSpecialModes) &&
+              range::kAppMenu.Holds(kYourSpecialMode) && range::kAppMenu.Holds(kOptions) &&
+              range::kAppMenu.Holds(kSendToFriend) && range::kAppMenu.Holds(kHowToBreathe) &&
+              range::kAppMenu.Holds(kGoToWebsite) && range::kAppMenu.Holds(kStartPacer) &&
+              range::kAppMenu.Holds(kStopPacer) && range::kAppMenu.Holds(kAddTrayIcon) &&
+              range::kAppMenu.Holds(kRemoveTrayIcon) && range::kAppMenu.Holds(kGreeting) &&
+              range::kAppMenu.Holds(kColorSetting) && range::kAppMenu.Holds(kRunStartupRequest));
+static_assert(range::kAppButtons.Holds(kMoreCalming) && range::kAppButtons.Holds(kExtraCalming) &&
+              range::kAppButtons.Holds(kYourSpecialModeSet) && range::kAppButtons.Holds(kRemoveMode) &&
+              range::kAppButtons.Holds(kPreviewRate) && range::kAppButtons.Holds(kPreviewPattern) &&
+              range::kAppButtons.Holds(kPreviewAppearance) && range::kAppButtons.Holds(kGreetingOff) &&
+              range::kAppButtons.Holds(kExitProgram));
+static_assert(range::kAppAbout.Holds(kAbout));
+static_assert(range::kPauseAndSession.Holds(kPausePacer) && range::kPauseAndSession.Holds(kBreathingSession));
+static_assert(range::kPreferences.Holds(kPreferences) && range::kPreferencesButtons.Holds(kTestSound));
+static_assert(range::kBuiltInPatterns.first == kPatternFirst && range::kSavePattern.Holds(kSavePattern) &&
+              range::kSavedPatterns.first == kSavedPatternFirst);
 }  // namespace command
 #endif
