@@ -1,66 +1,17 @@
 #include "HalcyraApp.h"
 
-#include <commctrl.h>
-
 #include "AppPaths.h"
-#include "CommandIds.h"
-#include "CrashNotice.h"
-#include "CrashReporter.h"
 #include "EnginePlatform.h"
-#include "EngineUtil.h"
-#include "MainFrame.h"
-#include "PacerSettingsFile.h"
-#include "PracticeLogFile.h"
+#include "FrameTray.h"
 
-namespace {
-constexpr char kComponentLibrariesFailed[] =
-    "Halcyra could not start because the system's component libraries could not be initialised.";
-// Not the main frame's title: a second copy would take the box for a running
-// copy.
-constexpr char kErrorCaption[] = "Halcyra";
-
-// Milliseconds since the system started, which never runs backward.
-int64_t SystemTickMs() { return static_cast<int64_t>(GetTickCount64()); }
-}  // namespace
-
-CHalcyraApp::CHalcyraApp() : sessionTime_(&SystemTickMs) { pacer.Window().SetListener(this); }
+CHalcyraApp::CHalcyraApp() { pacer.Window().SetListener(this); }
 
 CHalcyraApp::~CHalcyraApp() = default;
 
-bool CHalcyraApp::InitInstance() {
-  if (!TakeCommandLine()) return false;
-  // The symbol handler takes longer to start than the rest of start-up up to
-  // the pacer; begun now, it is ready by the time the pacer's engine starts.
-  EngineStartupAhead();
-  InitCommonControls();
-  if (!CWinApp::InitInstance()) return false;
-  DerivePaths();
-  if (!StartupRequestNamesAKnownPacer()) return false;
-  if (!StartupRequestNamesAKnownPattern()) return false;
-  userPacersFolder = UserPacerSettingsFolder();
-  practiceLogPath = PracticeLogPath();
-  if (!StartComponentLibraries()) return false;
-  if (!CreateMainFrame()) return false;
-  LoadSettings();
-  ShowColorSetting(false);
-  LoadPreferences();
-  ShowTrayIconAndStartPacer();
-  if (const auto crash = TakeCrashNotice(CrashReportFolder()); crash && mainFrame_)
-    mainFrame_->ShowTrayBalloon(*crash);
-  // Behind what start-up queued so far: an Exit posted by the colour warning
-  // closes the frame first, and the request goes with it; a frame already
-  // closed takes none.
-  if (startupRequest_ && MainWnd() != nullptr)
-    PostMessageA(MainWnd()->GetSafeHwnd(), WM_COMMAND, command::kRunStartupRequest, 0);
-  GreetAtStartup();
-  return true;
-}
-
 int CHalcyraApp::ExitInstance() {
-  // The minutes of a session cut short by the end of the program count too.
-  EndSession();
+  NoteProgramEnding();
   // A cue that sounds ends with the program, its device closed here.
-  sound.OnPacerStopped();
+  NotePacerStopping();
   pacer.StopAtExit();
   ole_.End();
   return CWinApp::ExitInstance();
@@ -82,17 +33,58 @@ void CHalcyraApp::DerivePaths() {
   pacersFolder = std::move(paths.pacersFolder);
 }
 
-bool CHalcyraApp::StartComponentLibraries() {
-  if (ole_.Begin()) return true;
-  MessageBoxA(nullptr, kComponentLibrariesFailed, kErrorCaption, MB_OK | MB_ICONERROR);
-  return false;
+// The parts' share of everything, in one place.
+
+bool CHalcyraApp::OnCommand(UINT id) {
+  for (CAppPart* part : parts_) {
+    if (part->OwnsCommand(id)) {
+      part->OnCommand(id);
+      return true;
+    }
+  }
+  return OnOwnCommand(id);
 }
 
-bool CHalcyraApp::CreateMainFrame() {
-  mainFrame_ = std::make_unique<CMainFrame>(*this);
-  mainFrame_->ReceiveCopyDataWith(commandLineReceiver_);
-  mainFrame_->PrepareTrayMenuWith(*this);
-  if (!mainFrame_->Create()) return false;
-  SetMainWnd(mainFrame_.get());
-  return true;
+void CHalcyraApp::OnTrayMenuShowing(HMENU popup) {
+  for (CAppPart* part : parts_) part->PrepareTrayMenu(popup);
 }
+
+void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
+  for (CAppPart* part : parts_) part->OnPhaseEntered(entered);
+}
+
+void CHalcyraApp::PacerSightChanged() {
+  for (CAppPart* part : parts_) part->OnPacerSightChanged();
+}
+
+void CHalcyraApp::NotePacerStarted() {
+  for (CAppPart* part : parts_) part->OnPacerStarted();
+}
+
+void CHalcyraApp::NotePacerStopping() {
+  for (CAppPart* part : parts_) part->OnPacerStopping();
+}
+
+void CHalcyraApp::NoteProgramEnding() {
+  for (CAppPart* part : parts_) part->OnProgramEnding();
+}
+
+std::optional<command_line::Answer> CHalcyraApp::PartsRefusalOf(const command_line::Request& request) const {
+  for (const CAppPart* part : parts_)
+    if (std::optional<command_line::Answer> refusal = part->RefusalOf(request)) return refusal;
+  return std::nullopt;
+}
+
+void CHalcyraApp::RunPartsShare(const command_line::Request& request) {
+  for (CAppPart* part : parts_) part->RunRequest(request);
+}
+
+void CHalcyraApp::ShowTrayBalloon(const std::string& text) {
+  if (tray_ != nullptr) tray_->ShowBalloon(text);
+}
+
+void CHalcyraApp::ShowPausedInTrayTip(bool paused) {
+  if (tray_ != nullptr) tray_->ShowPaused(paused);
+}
+
+HWND CHalcyraApp::FrameWindow() const { return MainWnd() != nullptr ? MainWnd()->GetSafeHwnd() : nullptr; }

@@ -5,48 +5,45 @@
 #include <string>
 
 #include "AnimWndListener.h"
+#include "AppPart.h"
 #include "Appearance.h"
-#include "BlockingDialogs.h"
-#include "BreathSound.h"
-#include "BreathingSessionRules.h"
-#include "CivilDate.h"
-#include "CommandLine.h"
-#include "CommandLineReceiver.h"
-#include "CommandLineRecord.h"
+#include "CommandLinePart.h"
 #include "DesktopSight.h"
-#include "InstanceLock.h"
+#include "FrameWnd.h"
 #include "OleSession.h"
 #include "PacerController.h"
-#include "Preferences.h"
-#include "SavedPatterns.h"
-#include "SessionClock.h"
-#include "SessionTimer.h"
+#include "PartHost.h"
+#include "PatternsPart.h"
+#include "PauseAndSessionPart.h"
+#include "PreferencesPart.h"
 #include "SettingsFormat.h"
 #include "TrayMenuListener.h"
 #include "WinApp.h"
 
-class CMainFrame;
+class CFrameTray;
 class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
 class COptionsDlg;
-class CPreferencesDlg;
-class CSavePatternDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
-// state for the whole run. Every command ends in one of its operations.
+// state for the whole run. It hosts the everyday features as parts, and
+// routes to them, in one place, their commands and what the pacer, the tray
+// menu and the command line tell them.
 class CHalcyraApp : public fw::CWinApp,
                     public CDesktopSightListener,
                     public CTrayMenuListener,
-                    public CAnimWndListener {
+                    public CAnimWndListener,
+                    public CPartHost {
  public:
   CHalcyraApp();
   ~CHalcyraApp() override;
 
   bool InitInstance() override;
   int ExitInstance() override;
-  // The command table: every command of the program the frame passes on.
+  // The command table: every command of the program the frame passes on,
+  // each part's to its part.
   bool OnCommand(UINT id) override;
 
   // Settings store.
@@ -73,7 +70,7 @@ class CHalcyraApp : public fw::CWinApp,
   void ApplyPattern(int newInhale, int newExhale, int newPauseIn, int newPauseEx);
   void LoadModeSet(const char* prefix);
   void ChangeRate();
-  // The Special Modes and Your Special Mode flows (HalcyraAppSpecialModes.cpp).
+  // The Special Modes and Your Special Mode flows.
   void SpecialModes();
   void YourSpecialMode();
   // Command 1047: the open Your Special Mode dialog's pattern, else the
@@ -84,20 +81,10 @@ class CHalcyraApp : public fw::CWinApp,
   [[nodiscard]] ModeSet PatternToPlay() const;
   void WritePatternIntoModesDlg();
 
-  // Named patterns (HalcyraAppPatterns.cpp).
   // The current rate and pattern as one.
-  [[nodiscard]] BreathingPattern CurrentPattern() const { return {bpm, Pattern()}; }
-  // Answers true for the Patterns menu's commands, after running them.
-  [[nodiscard]] bool OnPatternCommand(UINT id);
-  // As OK in Change Rate and OK in Special Modes together would: the rate
-  // and the pattern made current and stored, and the pacer restarted once.
-  void ChoosePattern(const BreathingPattern& pattern);
-  // The Patterns sub-menu of the tray menu about to show.
-  void FillPatternsMenu(HMENU trayPopup);
-  // A pattern is chosen only while no dialog is open whose OK or Cancel
-  // would write over it, or save another.
-  [[nodiscard]] bool PatternsAreChoosable() const;
-  void SavePatternAs();
+  [[nodiscard]] BreathingPattern CurrentPattern() const override { return {bpm, Pattern()}; }
+  void ChoosePattern(const BreathingPattern& pattern) override;
+  [[nodiscard]] bool BreathingDialogOpen() const override;
 
   // Pacer catalogue and per-pacer settings.
   // Start-up's tray icon, then its pacer.
@@ -114,8 +101,7 @@ class CHalcyraApp : public fw::CWinApp,
   // current one and, while a pacer plays, plays in its place.
   void TakeChosenPacer(const std::string& chosenPacerPath, const std::string& chosenIniPath);
   void ApplyAppearance(int newOpacity, int newScaleX, int newScaleY);
-  // The Change Appearance flow and its preview, command 1043
-  // (HalcyraAppChangeAppearance.cpp).
+  // The Change Appearance flow and its preview, command 1043.
   void ChangeAppearance();
   void PreviewAppearance();
   // What OK in Change Appearance makes lasting: the current pacer's own
@@ -136,22 +122,6 @@ class CHalcyraApp : public fw::CWinApp,
   // on a display below 32 bits per pixel, and closing it ends the program.
   void ShowColorSetting(bool openedFromMenu);
 
-  // Preferences (HalcyraAppPreferences.cpp): the breath sounds, the start at
-  // log-on and the pacer's hiding from capture.
-  // Start-up's reading of the store, and the pacer's sound and capture set
-  // from it.
-  void LoadPreferences();
-  void SavePreferences() const;
-  // Hands the sound its choice and tells the pacer window whether to hide
-  // from capture.
-  void ApplyPreferences();
-  void ShowPreferences();
-  // Command 1061: the open Preferences dialog's sound, once each way.
-  void TestSound();
-  // What OK in Preferences makes lasting: the store, the Run entry, and the
-  // sound and capture applied.
-  void AcceptPreferences(const Preferences& accepted);
-
   // Commands and shell actions.
   void SendToFriend();
   void GoToWebsite();
@@ -163,42 +133,22 @@ class CHalcyraApp : public fw::CWinApp,
   // not be made.
   [[nodiscard]] bool CreateMainFrame();
 
-  // The command line (HalcyraAppCommandLine.cpp). Carries out a checked
-  // request as the matching dialogs' OK would, whole; nothing while a dialog
-  // is open whose own OK or Cancel would overwrite the change, unless the
-  // request ends the program, and with it that dialog.
-  [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
+  // A request from the command line: its host's share (the pacer, the mode,
+  // the rate, the appearance, the panels and Exit) with every part's.
+  [[nodiscard]] command_line::Answer CarryOut(const command_line::Request& request) override;
   // The platform's component libraries; false, after an error box, when they
   // cannot be started.
   [[nodiscard]] bool StartComponentLibraries();
 
-  // The tray menu's items that follow the program's state (HalcyraAppTrayMenu.cpp).
+  // The tray menu's items that follow the program's state, readied by the
+  // parts.
   void OnTrayMenuShowing(HMENU popup) override;
 
-  // Everyday control (HalcyraAppSession.cpp): the user's pause, which holds
-  // through every restart, lock and change until the user resumes, and timed
-  // sessions, whose minutes go into the practice log.
-  void PausePacer();
-  void ResumePacer();
-  void TogglePause();
-  [[nodiscard]] bool PacerPausedByUser() const { return pacer.Window().IsPausedByUser(); }
-  // Command 32831: the Breathing Session dialog, or the end of the session
-  // that runs.
-  void BreathingSession();
-  // A session of minutes, resuming the pacer; one that runs ends first.
-  // Without a pacer that plays none starts.
-  void StartSession(int minutes, SessionEnd end);
-  // Ends the session that runs at once, without the balloon; its minutes so
-  // far go into the log.
-  void EndSession();
-  [[nodiscard]] bool SessionRuns() const { return session_.has_value(); }
-  // The pause and session parts of a second copy's request.
-  void RunEverydayRequest(const command_line::Request& request);
-  // The texts of the pause and session items as they stand.
-  void ShowPauseAndSessionState(HMENU popup) const;
-  // The session's clock: milliseconds on a clock that only runs forward.
-  using SessionTime = int64_t (*)();
-  void SetSessionTime(SessionTime time) { sessionTime_ = time; }
+  // The parts, for the tests that work them.
+  CPauseAndSessionPart& PauseAndSessionPart() { return pauseAndSession_; }
+  CPatternsPart& PatternsPart() { return patterns_; }
+  CPreferencesPart& PreferencesPart() { return preferences_; }
+  CCommandLinePart& CommandLinePart() { return commandLine_; }
 
   // Set only while the dialog is modal, so a command can read its values.
   CChangeRateDlg* openRateDlg = nullptr;
@@ -208,8 +158,6 @@ class CHalcyraApp : public fw::CWinApp,
   // Set while the Options panel is open, so that a second request brings it
   // forward instead of opening another.
   COptionsDlg* openOptionsPanel = nullptr;
-  CSavePatternDlg* openSavePatternDlg = nullptr;
-  CPreferencesDlg* openPreferencesDlg = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -219,9 +167,6 @@ class CHalcyraApp : public fw::CWinApp,
   // unknown, and then nothing takes over.
   std::string userPacersFolder;
   std::string pacerName = "long blue bar.aad";
-  // practice.csv; empty when the application-data folder is unknown, and
-  // then no session's minutes are kept.
-  std::string practiceLogPath;
 
   int opacity = 500;  // tenths of a percent
   int posX = 50;      // whole percent of the work area
@@ -240,15 +185,19 @@ class CHalcyraApp : public fw::CWinApp,
   int pauseIn = 0;  // milliseconds
   int pauseEx = 0;
 
-  // The sound, the start at log-on and the capture, as last accepted.
-  Preferences preferences;
-
   // The pacer window, the loaded pacer and what they were last handed.
   CPacerController pacer;
-  // The pacer's breath cues, driven by its phase changes.
-  CBreathSound sound;
 
  private:
+  // What the parts are handed.
+  void ShowTrayBalloon(const std::string& text) override;
+  void ShowPausedInTrayTip(bool paused) override;
+  void PacerSightChanged() override;
+  [[nodiscard]] HWND FrameWindow() const override;
+  [[nodiscard]] const std::string& ProgramPath() const override { return exePath; }
+  [[nodiscard]] const std::string& PacersFolderPath() const override { return pacersFolder; }
+  void SetProgramExitCode(int code) override { SetExitCode(code); }
+
   // While nobody can see the desktop the pacer's ticks wait; they go on from
   // the frame shown once it is seen again. Nothing is stored.
   void OnDesktopUnseen() override;
@@ -258,37 +207,8 @@ class CHalcyraApp : public fw::CWinApp,
   void OnDragEnded(const pacer_placement::PacerPlace& place) override;
   // The hot key ended the program: its icon goes with it.
   void OnDestroyed() override;
-  // The pacer window's phase changes, which a session due and the sound
-  // follow.
+  // The pacer window's phase changes, which the parts follow.
   void OnPhaseChanged(PhaseState entered) override;
-  // A session due ends as its breath ends, when the next inhale begins.
-  void EndSessionDueAt(PhaseState entered);
-  // Whether the pacer plays where it can be seen decides what the session's
-  // clock counts and whether a cue may sound.
-  void FollowPacerInSight();
-
-  struct RunningSession {
-    CSessionClock clock;
-    SessionEnd end;
-    // The day its minutes count for: the day it began.
-    CivilDate day;
-  };
-  // A pacer plays that shows frames: not a stopped one, nor one whose file
-  // did not load.
-  [[nodiscard]] bool PacerPlays() const;
-  // Whether time now counts toward a session: a pacer plays, the user has
-  // not paused it, and the desktop is seen.
-  [[nodiscard]] bool PacerPlaysInSight() const;
-  // Tells the session's clock whether time counts now.
-  void FollowSessionClock();
-  // While the session's clock counts, its timer waits for the session's
-  // time and one breath more: a pacer whose breath never comes round (one
-  // or two frames) ends its session then.
-  void WatchSession();
-  void OnSessionTimer();
-  // The running session's end: its minutes into the log, then, when it ran
-  // its time, the chosen ending and the balloon.
-  void FinishSession(bool completed);
 
   // Start-up steps, in the order InitInstance runs them.
   void DerivePaths();
@@ -296,42 +216,30 @@ class CHalcyraApp : public fw::CWinApp,
   [[nodiscard]] PacerState CurrentPacerState() const;
   // Where the pacer is to go, as the store holds it.
   [[nodiscard]] PacerPosition CurrentPosition() const;
-  // Start-up's share of the command line and the single-instance test.
-  // False when the start ends here (help, the version, bad arguments,
-  // another copy runs and was handed the request, Exit with no copy
-  // running); the exit code then says how.
-  [[nodiscard]] bool TakeCommandLine();
-  // Hands the request to the running copy and takes its answer as this
-  // copy's exit code.
-  void ForwardToRunningCopy(const std::vector<std::string>& arguments, const command_line::Request& request);
-  // Prints what the answer needs said and sets the exit code it stands for.
-  void Report(std::optional<command_line::Answer> answer, const command_line::Request& request);
-  // A start for a pacer that Change Shape does not list starts nothing.
-  [[nodiscard]] bool StartupRequestNamesAKnownPacer();
-  // Nor does one for a pattern that is neither built in nor saved.
-  [[nodiscard]] bool StartupRequestNamesAKnownPattern();
-  // The pacer of Change Shape's row of that name in the Pacers folder, when
-  // that pacer can be played.
-  [[nodiscard]] std::optional<thumbnail::PacerChoice> PacerNamed(const std::string& name) const;
-  // The arguments the program was started with, once the pacer plays
-  // (command kRunStartupRequest); once only.
-  void RunStartupRequest();
+  // The commands of the application's own.
+  [[nodiscard]] bool OnOwnCommand(UINT id);
+  // What the parts are told, in the order of parts_.
+  void NotePacerStarted();
+  void NotePacerStopping();
+  void NoteProgramEnding();
+  [[nodiscard]] std::optional<command_line::Answer> PartsRefusalOf(
+      const command_line::Request& request) const;
+  void RunPartsShare(const command_line::Request& request);
+  // Held by the flows of the dialogs that refuse a request while open.
+  [[nodiscard]] command_line::CBlockingDialogs& BlockingDialogs() { return commandLine_.BlockingDialogs(); }
 
   COleSession ole_;
-  std::unique_ptr<CMainFrame> mainFrame_;
-  CCommandLineReceiver commandLineReceiver_{*this};
-  std::optional<command_line::Request> startupRequest_;
-  // Held by the flows of the dialogs that refuse a request while open.
-  command_line::CBlockingDialogs blockingDialogs_;
-  CInstanceLock instanceLock_;
-  // The user's patterns as the Patterns menu last showed them: its commands
-  // choose from these.
-  SavedPatterns shownPatterns_;
-  SessionTime sessionTime_;
-  std::optional<RunningSession> session_;
-  CSessionTimer sessionTimer_{[this] { OnSessionTimer(); }};
-  // The last session's minutes could not be added to the log.
-  bool practiceLogNotWritten_ = false;
+  // The hidden main frame, known here only as a window, and its tray.
+  std::unique_ptr<fw::CFrameWnd> mainFrame_;
+  CFrameTray* tray_ = nullptr;
+  CCommandLinePart commandLine_{*this};
+  CPauseAndSessionPart pauseAndSession_{*this, pacer, commandLine_.BlockingDialogs()};
+  CPatternsPart patterns_{*this, commandLine_.BlockingDialogs()};
+  CPreferencesPart preferences_{*this, pacer, commandLine_.BlockingDialogs()};
+  // In the order they hear of things: a session that ends at a phase change
+  // pauses the pacer before the sound hears of it, so no cue sounds for the
+  // breath it does not take.
+  CAppPart* const parts_[4] = {&patterns_, &pauseAndSession_, &preferences_, &commandLine_};
 };
 
 // The one application object of the process.

@@ -1,15 +1,14 @@
 #include "ChangeRateDlg.h"
 #include "CommandIds.h"
+#include "FrameTray.h"
 #include "HalcyraApp.h"
 #include "MailText.h"
-#include "MainFrame.h"
 #include "ProductAddresses.h"
 #include "SettingsFormat.h"
 #include "ShellActions.h"
 
-bool CHalcyraApp::OnCommand(UINT id) {
+bool CHalcyraApp::OnOwnCommand(UINT id) {
   if (OnPanelCommand(id)) return true;
-  if (OnPatternCommand(id)) return true;
   switch (id) {
     case command::kChangeRate:
       ChangeRate();
@@ -71,21 +70,6 @@ bool CHalcyraApp::OnCommand(UINT id) {
     case command::kRemoveTrayIcon:
       RemoveTrayIcon();
       return true;
-    case command::kRunStartupRequest:
-      RunStartupRequest();
-      return true;
-    case command::kPausePacer:
-      TogglePause();
-      return true;
-    case command::kBreathingSession:
-      BreathingSession();
-      return true;
-    case command::kPreferences:
-      ShowPreferences();
-      return true;
-    case command::kTestSound:
-      TestSound();
-      return true;
     default:
       return false;
   }
@@ -100,7 +84,7 @@ void CHalcyraApp::HowToBreathe() { StartTutorial(exePath); }
 void CHalcyraApp::ExitProgram() {
   // Before anything else: at the end of the Windows session the process may
   // end as soon as this returns.
-  EndSession();
+  NoteProgramEnding();
   RemoveTrayIcon();
   // Sent, not posted: the frame is closed and the quit message queued
   // before this command returns.
@@ -108,9 +92,49 @@ void CHalcyraApp::ExitProgram() {
 }
 
 void CHalcyraApp::AddTrayIcon() {
-  if (mainFrame_ != nullptr) mainFrame_->AddTrayIcon();
+  if (tray_ != nullptr) tray_->Add();
 }
 
 void CHalcyraApp::RemoveTrayIcon() {
-  if (mainFrame_ != nullptr) mainFrame_->RemoveTrayIcon();
+  if (tray_ != nullptr) tray_->Remove();
+}
+
+command_line::Answer CHalcyraApp::CarryOut(const command_line::Request& request) {
+  using command_line::Answer;
+  std::optional<thumbnail::PacerChoice> chosen;
+  if (request.shapeName) {
+    chosen = PlayablePacerNamed(pacersFolder, *request.shapeName);
+    if (!chosen) return Answer::kUnknownShape;
+  }
+  if (const std::optional<Answer> refusal = PartsRefusalOf(request)) return *refusal;
+  // Everything is checked: from here the request is carried out whole. The
+  // pacer comes first, since changing it reads the pattern from the store and
+  // the appearance from the new pacer's own file.
+  if (chosen) TakeChosenPacer(chosen->pacerPath, chosen->iniPath);
+  if (request.mode) {
+    // The mode's button, then OK.
+    LoadModeSet(command_line::ModePrefix(*request.mode));
+    AcceptPattern(Pattern());
+  }
+  // The parts' shares (a named pattern, the sound, the pause and session)
+  // before the rate, so that a rate given with a pattern is the one kept.
+  RunPartsShare(request);
+  if (request.rateHundredths) {
+    AcceptRate(*request.rateHundredths);
+    ApplyRate(bpm);
+  }
+  if (request.ChangesAppearance()) {
+    AcceptAppearance(command_line::AppearanceAfterOk({opacity, scaleX, scaleY, maintainAspect}, request));
+    ApplyAppearance(opacity, scaleX, scaleY);
+  }
+  if (MainWnd() == nullptr) return Answer::kApplied;
+  const HWND frame = MainWnd()->GetSafeHwnd();
+  // Posted, as the colour warning posts Exit and the tray's double-click the
+  // panel: the answer goes back before the program ends or a panel's modal
+  // loop runs.
+  if (request.exitProgram) PostMessageA(frame, WM_COMMAND, command::kExitProgram, 0);
+  // An open panel comes forward instead of a second one.
+  if (request.openOptions && tray_ != nullptr) tray_->FocusOrOpenOptions();
+  if (request.openAbout) PostMessageA(frame, WM_COMMAND, command::kAbout, 0);
+  return Answer::kApplied;
 }

@@ -1,3 +1,4 @@
+#include "ChangeAppearanceDlg.h"
 #include "HalcyraApp.h"
 #include "PacerFolder.h"
 #include "PacerHandover.h"
@@ -90,42 +91,24 @@ void CHalcyraApp::StartPacer() {
     if (!pacer.StartEngine()) return;
   }
   static_cast<void>(pacer.LoadAndPlay(pacerPath, CurrentPacerState(), CurrentPosition()));
-  // A pacer window made only now is hidden from capture as chosen.
-  ApplyPreferences();
-  FollowPacerInSight();
+  NotePacerStarted();
+  PacerSightChanged();
 }
 
 void CHalcyraApp::StopPacer() {
-  sound.OnPacerStopped();
+  NotePacerStopping();
   pacer.StopAndShutDownEngine();
-  FollowPacerInSight();
+  PacerSightChanged();
 }
 
 void CHalcyraApp::OnDesktopUnseen() {
   pacer.Window().Pause();
-  FollowPacerInSight();
+  PacerSightChanged();
 }
 
 void CHalcyraApp::OnDesktopSeen() {
   pacer.Window().Resume();
-  FollowPacerInSight();
-}
-
-void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
-  // The session first: one that ends here pauses the pacer, and no cue then
-  // sounds for the breath it does not take.
-  EndSessionDueAt(entered);
-  sound.OnPhaseEntered(entered, pacer.Window().Timing());
-}
-
-void CHalcyraApp::FollowPacerInSight() {
-  FollowSessionClock();
-  // A stopped pacer reports no phase and its sound is stopped already: only
-  // what hides a pacer that plays silences it.
-  if (pacer.Window().IsPaused() || pacer.Window().IsPausedByUser())
-    sound.OnPacerUnseen();
-  else
-    sound.OnPacerSeen();
+  PacerSightChanged();
 }
 
 void CHalcyraApp::OnDragEnded(const pacer_placement::PacerPlace& place) {
@@ -150,10 +133,10 @@ void CHalcyraApp::TakeChosenPacer(const std::string& chosenPacerPath, const std:
   // Without a pacer playing, the choice waits for the next start.
   if (!pacer.Playing()) return;
   // The new pacer starts a breath of its own.
-  sound.OnPacerStopped();
+  NotePacerStopping();
   pacer.PlayInstead(pacerPath, CurrentPacerState(), CurrentPosition());
   // A pacer that did not load shows nothing: a session's clock stands still.
-  FollowSessionClock();
+  PacerSightChanged();
 }
 
 void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) {
@@ -164,4 +147,60 @@ void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) 
   wanted.scaleX = newScaleX;
   wanted.scaleY = newScaleY;
   pacer.Apply(wanted);
+}
+
+// The Change Appearance flow and its preview.
+void CHalcyraApp::ChangeAppearance() {
+  // One Change Appearance dialog at a time: a second request brings the open
+  // one forward.
+  if (openAppearanceDlg != nullptr) {
+    openAppearanceDlg->BringToFront();
+    return;
+  }
+  const int keptOpacity = opacity;
+  const int keptScaleX = scaleX;
+  const int keptScaleY = scaleY;
+  const bool keptMaintainAspect = maintainAspect;
+  {
+    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    CChangeAppearanceDlg dialog;
+    dialog.SetOpacityTenths(opacity);
+    dialog.SetScaleXPercent(scaleX);
+    dialog.SetScaleYPercent(scaleY);
+    dialog.SetMaintainAspect(maintainAspect ? 1 : 0);
+    // Preview's command reads the values being tried through this.
+    openAppearanceDlg = &dialog;
+    if (dialog.DoModal() == IDOK) {
+      AcceptAppearance({dialog.GetOpacityTenths(), dialog.GetScaleXPercent(), dialog.GetScaleYPercent(),
+                        dialog.GetMaintainAspect() != 0});
+    } else {
+      opacity = keptOpacity;
+      scaleX = keptScaleX;
+      scaleY = keptScaleY;
+      maintainAspect = keptMaintainAspect;
+    }
+    openAppearanceDlg = nullptr;
+  }
+  // After OK this applies what was not previewed; after any other end it
+  // undoes a preview.
+  ApplyAppearance(opacity, scaleX, scaleY);
+}
+
+void CHalcyraApp::AcceptAppearance(const Appearance& appearance) {
+  opacity = appearance.opacityTenths;
+  scaleX = appearance.scaleXPercent;
+  scaleY = appearance.scaleYPercent;
+  maintainAspect = appearance.maintainAspect;
+  // The appearance belongs to the current pacer: only its own settings file
+  // is written, never the store.
+  WritePacerSettings();
+}
+
+void CHalcyraApp::PreviewAppearance() {
+  if (openAppearanceDlg == nullptr) {
+    ApplyAppearance(opacity, scaleX, scaleY);
+    return;
+  }
+  ApplyAppearance(openAppearanceDlg->GetOpacityTenths(), openAppearanceDlg->GetScaleXPercent(),
+                  openAppearanceDlg->GetScaleYPercent());
 }

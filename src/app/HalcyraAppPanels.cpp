@@ -33,7 +33,7 @@ void CHalcyraApp::SwitchPacer() {
   std::string chosenPacerPath;
   std::string chosenIniPath;
   {
-    const command_line::CBlockingDialog blocking(blockingDialogs_);
+    const command_line::CBlockingDialog blocking(BlockingDialogs());
     CChangeShapeDlg dialog;
     dialog.SetFolder(pacersFolder);
     if (dialog.DoModal() != IDOK) return;

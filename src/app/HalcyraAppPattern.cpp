@@ -1,6 +1,12 @@
+// The breathing pattern and the rate, the special modes, and the flows of
+// their dialogs.
+#include "ChangeRateDlg.h"
 #include "HalcyraApp.h"
+#include "SettingsFormat.h"
 #include "SettingsStore.h"
+#include "SpecialModesDlg.h"
 #include "StoredValueLimits.h"
+#include "YourSpecialModeDlg.h"
 
 void CHalcyraApp::SetPattern(const ModeSet& pattern) {
   inhale = pattern.inhale;
@@ -40,4 +46,130 @@ void CHalcyraApp::LoadModeSet(const char* prefix) {
   WritePatternIntoModesDlg();
   const ModeSet played = PatternToPlay();
   ApplyPattern(played.inhale, played.exhale, played.pauseIn, played.pauseEx);
+}
+
+void CHalcyraApp::ChoosePattern(const BreathingPattern& pattern) {
+  AcceptRate(pattern.rate);
+  AcceptPattern(pattern.set);
+  PacerState wanted = pacer.Applied();
+  wanted.rate = bpm;
+  wanted.pattern = Pattern();
+  pacer.Apply(wanted);
+}
+
+bool CHalcyraApp::BreathingDialogOpen() const {
+  return openRateDlg != nullptr || openModesDlg != nullptr || openYsmDlg != nullptr;
+}
+
+void CHalcyraApp::ChangeRate() {
+  // One Change Rate dialog at a time: a second one would clear the record of
+  // the first when it closed, so that the first one's Preview played the
+  // stored rate. The open one comes forward instead.
+  if (openRateDlg != nullptr) {
+    openRateDlg->BringToFront();
+    return;
+  }
+  const int keptBpm = bpm;
+  {
+    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    CChangeRateDlg dialog;
+    dialog.SetRateHundredths(bpm);
+    // Preview's command reads the rate being tried through this while the
+    // dialog runs.
+    openRateDlg = &dialog;
+    if (dialog.DoModal() == IDOK) {
+      AcceptRate(dialog.GetRateHundredths());
+    } else {
+      bpm = keptBpm;
+    }
+    openRateDlg = nullptr;
+  }
+  // After OK this applies a rate that was not previewed; after any other end
+  // it undoes a preview.
+  ApplyRate(bpm);
+}
+
+namespace {
+
+template <typename Dialog>
+void WritePattern(Dialog& dialog, const ModeSet& pattern) {
+  dialog.SetInhaleTenths(pattern.inhale);
+  dialog.SetExhaleTenths(pattern.exhale);
+  dialog.SetPauseInMs(pattern.pauseIn);
+  dialog.SetPauseExMs(pattern.pauseEx);
+}
+
+template <typename Dialog>
+ModeSet PatternOf(const Dialog& dialog) {
+  return {dialog.GetInhaleTenths(), dialog.GetExhaleTenths(), dialog.GetPauseInMs(), dialog.GetPauseExMs()};
+}
+
+void Apply(CHalcyraApp& app, const ModeSet& pattern) {
+  app.ApplyPattern(pattern.inhale, pattern.exhale, pattern.pauseIn, pattern.pauseEx);
+}
+
+}  // namespace
+
+ModeSet CHalcyraApp::PatternToPlay() const {
+  return openModesDlg != nullptr ? PatternOf(*openModesDlg) : Pattern();
+}
+
+void CHalcyraApp::WritePatternIntoModesDlg() {
+  if (openModesDlg != nullptr) WritePattern(*openModesDlg, Pattern());
+}
+
+void CHalcyraApp::SpecialModes() {
+  // One Special Modes dialog at a time: a second request brings the open one
+  // (or the Your Special Mode dialog over it) forward.
+  if (openModesDlg != nullptr) {
+    openModesDlg->BringToFront();
+    return;
+  }
+  const ModeSet kept = Pattern();
+  const command_line::CBlockingDialog blocking(BlockingDialogs());
+  CSpecialModesDlg dialog;
+  WritePattern(dialog, kept);
+  // The mode commands write their mode into the dialog through this, and
+  // every pattern played while it is open is the dialog's.
+  openModesDlg = &dialog;
+  if (dialog.DoModal() == IDOK) {
+    // Each button already played its set: nothing is applied here.
+    AcceptPattern(PatternOf(dialog));
+  } else {
+    SetPattern(kept);
+    WritePattern(dialog, kept);
+    Apply(*this, PatternToPlay());
+  }
+  openModesDlg = nullptr;
+}
+
+void CHalcyraApp::YourSpecialMode() {
+  if (openYsmDlg != nullptr) {
+    openYsmDlg->BringToFront();
+    return;
+  }
+  LoadModeSet(kYourSpecialModePrefix);
+  const ModeSet kept = Pattern();
+  {
+    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    CYourSpecialModeDlg dialog;
+    WritePattern(dialog, kept);
+    openYsmDlg = &dialog;
+    // Opened from Special Modes, that dialog owns this one and waits,
+    // disabled, until it closes.
+    const HWND owner = openModesDlg != nullptr ? openModesDlg->GetSafeHwnd() : nullptr;
+    if (dialog.DoModal(owner) == IDOK) {
+      SetPattern(PatternOf(dialog));
+      SaveYourSpecialMode();
+    } else {
+      SetPattern(kept);
+    }
+    openYsmDlg = nullptr;
+  }
+  WritePatternIntoModesDlg();
+  Apply(*this, PatternToPlay());
+}
+
+void CHalcyraApp::PreviewPattern() {
+  Apply(*this, openYsmDlg != nullptr ? PatternOf(*openYsmDlg) : Pattern());
 }

@@ -106,8 +106,10 @@ namespace range {
 // The dialogs' buttons: the previews, Exit, the greeting's "Don't show
 // again" and the special modes' sets.
 inline constexpr CommandRange kAppButtons{1042, 1059};
-// The tray and frame menus' items and start-up's own request.
-inline constexpr CommandRange kAppMenu{32771, 32829};
+// The tray and frame menus' items.
+inline constexpr CommandRange kAppMenu{32771, 32812};
+// Start-up's own request, from the command line.
+inline constexpr CommandRange kStartupRequest{32813, 32829};
 inline constexpr CommandRange kAppAbout{57664, 57664};
 // The user's pause and the timed session.
 inline constexpr CommandRange kPauseAndSession{32830, 32831};
@@ -120,9 +122,9 @@ inline constexpr CommandRange kBuiltInPatterns{32840, 32844};
 inline constexpr CommandRange kSavePattern{32845, 32849};
 inline constexpr CommandRange kSavedPatterns{32850, 32879};
 
-inline constexpr CommandRange kAll[] = {kAppButtons,      kAppMenu,     kAppAbout,
-                                        kPauseAndSession, kPreferences, kPreferencesButtons,
-                                        kBuiltInPatterns, kSavePattern, kSavedPatterns};
+inline constexpr CommandRange kAll[] = {
+    kAppButtons,  kStartupRequest,     kAppMenu,         kAppAbout,    kPauseAndSession,
+    kPreferences, kPreferencesButtons, kBuiltInPatterns, kSavePattern, kSavedPatterns};
 
 [[nodiscard]] constexpr bool NoneOverlap() {
   for (const CommandRange& a : kAll) {
@@ -142,7 +144,8 @@ static_assert(range::kAppMenu.Holds(kChangeShape) && range::kAppMenu.Holds(kChan
               range::kAppMenu.Holds(kGoToWebsite) && range::kAppMenu.Holds(kStartPacer) &&
               range::kAppMenu.Holds(kStopPacer) && range::kAppMenu.Holds(kAddTrayIcon) &&
               range::kAppMenu.Holds(kRemoveTrayIcon) && range::kAppMenu.Holds(kGreeting) &&
-              range::kAppMenu.Holds(kColorSetting) && range::kAppMenu.Holds(kRunStartupRequest));
+              range::kAppMenu.Holds(kColorSetting));
+static_assert(range::kStartupRequest.Holds(kRunStartupRequest));
 static_assert(range::kAppButtons.Holds(kMoreCalming) && range::kAppButtons.Holds(kExtraCalming) &&
               range::kAppButtons.Holds(kYourSpecialModeSet) && range::kAppButtons.Holds(kRemoveMode) &&
               range::kAppButtons.Holds(kPreviewRate) && range::kAppButtons.Holds(kPreviewPattern) &&

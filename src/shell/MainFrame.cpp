@@ -9,15 +9,10 @@
 #include "TrayResourceIds.h"
 
 namespace {
-// The Options panel's caption, by which an open panel is found.
-constexpr char kOptionsPanelCaption[] = "Options   ";
 // The tray menu opens this far above the pointer.
 constexpr int kMenuLift = 10;
 // What a shell broadcasts once its taskbar is there, after a restart too.
 constexpr char kTaskbarCreatedMessage[] = "TaskbarCreated";
-// The tray icon's tip while the user has paused the pacer; none otherwise.
-constexpr char kPausedTrayTip[] = "Halcyra (paused)";
-constexpr char kTrayBalloonTitle[] = "Halcyra";
 
 // The console display state a power-setting record holds; none for a record
 // of another setting or size, or one that cannot be read. Another program
@@ -64,18 +59,6 @@ bool CMainFrame::Create() {
   return true;
 }
 
-void CMainFrame::AddTrayIcon() { trayIcon_.Add(GetSafeHwnd()); }
-
-void CMainFrame::RemoveTrayIcon() { trayIcon_.Remove(GetSafeHwnd()); }
-
-void CMainFrame::ShowPausedInTrayTip(bool paused) {
-  trayIcon_.SetTip(GetSafeHwnd(), paused ? kPausedTrayTip : "");
-}
-
-void CMainFrame::ShowTrayBalloon(const std::string& text) const {
-  trayIcon_.ShowBalloon(GetSafeHwnd(), kTrayBalloonTitle, text);
-}
-
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRAYNOTIFY) return OnTrayNotify(wParam, lParam);
   if (message == WM_COPYDATA && copyDataListener_ != nullptr)
@@ -105,7 +88,7 @@ LRESULT CMainFrame::OnTrayNotify(WPARAM /*iconId*/, LPARAM mouseMessage) {
       ShowTrayMenu();
       break;
     case WM_LBUTTONDBLCLK:
-      FocusOrOpenOptions();
+      tray_.FocusOrOpenOptions();
       break;
     default:
       break;
@@ -129,20 +112,6 @@ void CMainFrame::ShowTrayMenu() {
   // Completes the switch to this window's task; without it the next menu
   // opened from the tray can close again at once.
   PostMessageA(frame, WM_NULL, 0, 0);
-}
-
-void CMainFrame::FocusOrOpenOptions() {
-  const HWND frame = GetSafeHwnd();
-  const HWND panel = FindWindowA(nullptr, kOptionsPanelCaption);
-  if (panel != nullptr) {
-    SetForegroundWindow(frame);
-    // While a dialog it opened is up, the panel waits disabled beneath it and
-    // the dialog is where the user goes on.
-    SetFocus(GetLastActivePopup(panel));
-    return;
-  }
-  // Posted, so the tray's notification returns before the panel's modal loop runs.
-  PostMessageA(frame, WM_COMMAND, command::kOptions, 0);
 }
 
 LRESULT CMainFrame::OnEndSession(bool ending) {

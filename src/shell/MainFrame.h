@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "CopyDataListener.h"
 #include "DesktopSight.h"
+#include "FrameTray.h"
 #include "FrameWnd.h"
 #include "Scoped.h"
 #include "SessionNotification.h"
@@ -29,21 +29,15 @@ class CMainFrame : public fw::CFrameWnd {
   // another.
   void SetSessionStateQuery(SessionStateQuery query) { sessionStateQuery_ = query; }
 
-  void AddTrayIcon();
-  void RemoveTrayIcon();
-  // The tray icon's tip says whether the user paused the pacer.
-  void ShowPausedInTrayTip(bool paused);
-  // A balloon from the tray icon with the program's name as its title.
-  void ShowTrayBalloon(const std::string& text) const;
+  // The tray icon as the program shows and removes it, sets its tip and
+  // shows its balloons.
+  CFrameTray& Tray() { return tray_; }
   const CTrayIcon& TrayIcon() const { return trayIcon_; }
   // Where what a second copy sends goes; without one it is not taken.
   void ReceiveCopyDataWith(const CCopyDataListener& listener) { copyDataListener_ = &listener; }
   // Who readies the tray menu each time before it shows; without one it
   // shows as its resource holds it.
   void PrepareTrayMenuWith(CTrayMenuListener& listener) { trayMenuListener_ = &listener; }
-  // What a double-click on the tray icon does: an open Options panel comes
-  // forward, or else one opens.
-  void FocusOrOpenOptions();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -64,6 +58,7 @@ class CMainFrame : public fw::CFrameWnd {
   void NoteUnseen(UnseenReason reason, bool holds);
 
   CTrayIcon trayIcon_;
+  CFrameTray tray_{trayIcon_, *this};
   CDesktopSightListener& desktopListener_;
   const CCopyDataListener* copyDataListener_ = nullptr;
   CTrayMenuListener* trayMenuListener_ = nullptr;

@@ -41,8 +41,8 @@ class EverydayControlTest : public DialogFlowTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(DialogFlowTest::SetUp());
     fakeNowMs = 0;
-    app.SetSessionTime(&FakeNow);
-    app.practiceLogPath = log.Path();
+    app.PauseAndSessionPart().SetSessionTime(&FakeNow);
+    app.PauseAndSessionPart().practiceLogPath = log.Path();
     // 12 breaths a minute at 5 frames, for every restart too: whole breaths
     // in a few ticks of half a second.
     app.AcceptRate(1200);
@@ -105,24 +105,24 @@ TEST_F(EverydayControlTest, PausePacerFadesThePacerOutAndTheMenuSaysWhatTheItems
   EXPECT_EQ(MenuText(command::kPausePacer), "Pause pacer");
   EXPECT_EQ(MenuText(command::kBreathingSession), "Breathing session...");
   SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kPausePacer, 0);
-  EXPECT_TRUE(app.PacerPausedByUser());
+  EXPECT_TRUE(app.PauseAndSessionPart().PacerPausedByUser());
   EXPECT_TRUE(PacerIsVisible()) << "fading out";
   FinishFade();
   EXPECT_FALSE(PacerIsVisible());
   EXPECT_EQ(MenuText(command::kPausePacer), "Resume pacer");
-  app.StartSession(10, SessionEnd::kPausePacer);
-  EXPECT_FALSE(app.PacerPausedByUser()) << "a session's start resumes the pacer";
+  app.PauseAndSessionPart().StartSession(10, SessionEnd::kPausePacer);
+  EXPECT_FALSE(app.PauseAndSessionPart().PacerPausedByUser()) << "a session's start resumes the pacer";
   fakeNowMs += 61 * kSecond;
   EXPECT_EQ(MenuText(command::kPausePacer), "Pause pacer");
   EXPECT_EQ(MenuText(command::kBreathingSession), "End session (9 min left)");
   SendMessageA(frame.GetSafeHwnd(), WM_COMMAND, command::kBreathingSession, 0);
-  EXPECT_FALSE(app.SessionRuns()) << "the item ends the session that runs";
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns()) << "the item ends the session that runs";
   EXPECT_EQ(MenuText(command::kBreathingSession), "Breathing session...");
 }
 
 TEST_F(EverydayControlTest, AUserPauseHoldsThroughEveryChangeAndNoneShowsThePacer) {
   pacers.AddPacer("teal circle.aad");
-  app.PausePacer();
+  app.PauseAndSessionPart().PausePacer();
   FinishFade();
   const std::pair<const char*, std::function<void()>> events[] = {
       {"a lock and unlock",
@@ -148,57 +148,57 @@ TEST_F(EverydayControlTest, AUserPauseHoldsThroughEveryChangeAndNoneShowsThePace
     EXPECT_FALSE(PhaseTickCame());
   }
   EXPECT_EQ(app.pacerName, "teal circle.aad");
-  app.ResumePacer();
+  app.PauseAndSessionPart().ResumePacer();
   EXPECT_TRUE(PacerIsVisible());
   FinishFade();
   EXPECT_TRUE(PhaseTickCame());
 }
 
 TEST_F(EverydayControlTest, TheSessionClockStopsWhileUnseenOrPausedAndTheSessionEndsAtTheBreathsEnd) {
-  app.StartSession(1, SessionEnd::kPausePacer);
+  app.PauseAndSessionPart().StartSession(1, SessionEnd::kPausePacer);
   fakeNowMs += 20 * kSecond;
   DesktopUnseen();
   fakeNowMs += 10 * 60 * kSecond;
   DesktopSeen();
   fakeNowMs += 20 * kSecond;
-  app.PausePacer();
+  app.PauseAndSessionPart().PausePacer();
   fakeNowMs += 10 * 60 * kSecond;
-  app.ResumePacer();
+  app.PauseAndSessionPart().ResumePacer();
   FinishFade();
   fakeNowMs += 19 * kSecond;
   TickUntilEntering(PhaseState::kInhale);
-  EXPECT_TRUE(app.SessionRuns()) << "59 seconds counted of a minute";
+  EXPECT_TRUE(app.PauseAndSessionPart().SessionRuns()) << "59 seconds counted of a minute";
   fakeNowMs += 2 * kSecond;
   // Due now, in the middle of a breath: it runs to the end of the hold after
   // the exhale.
   TickUntilEntering(PhaseState::kExhale);
-  EXPECT_TRUE(app.SessionRuns());
+  EXPECT_TRUE(app.PauseAndSessionPart().SessionRuns());
   TickUntilEntering(PhaseState::kHoldAfterExhale);
-  EXPECT_TRUE(app.SessionRuns());
+  EXPECT_TRUE(app.PauseAndSessionPart().SessionRuns());
   Tick();
   ASSERT_EQ(app.pacer.Window().Phase(), PhaseState::kInhale);
-  EXPECT_FALSE(app.SessionRuns());
-  EXPECT_TRUE(app.PacerPausedByUser()) << "the ending chosen";
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns());
+  EXPECT_TRUE(app.PauseAndSessionPart().PacerPausedByUser()) << "the ending chosen";
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("1.0", 1) + "\r\n");
 }
 
 TEST_F(EverydayControlTest, EndSessionCountsTheMinutesSoFarAndAKeptBreathingEndDoesNotPause) {
-  app.StartSession(5, SessionEnd::kKeepBreathing);
+  app.PauseAndSessionPart().StartSession(5, SessionEnd::kKeepBreathing);
   fakeNowMs += 90 * kSecond;
-  app.EndSession();
-  EXPECT_FALSE(app.SessionRuns());
-  EXPECT_FALSE(app.PacerPausedByUser());
-  app.StartSession(1, SessionEnd::kKeepBreathing);
+  app.PauseAndSessionPart().EndSession();
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns());
+  EXPECT_FALSE(app.PauseAndSessionPart().PacerPausedByUser());
+  app.PauseAndSessionPart().StartSession(1, SessionEnd::kKeepBreathing);
   fakeNowMs += 61 * kSecond;
   TickUntilEntering(PhaseState::kInhale);
-  EXPECT_FALSE(app.SessionRuns());
-  EXPECT_FALSE(app.PacerPausedByUser());
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns());
+  EXPECT_FALSE(app.PauseAndSessionPart().PacerPausedByUser());
   EXPECT_TRUE(PhaseTickCame());
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("2.5", 2) + "\r\n");
 }
 
 TEST_F(EverydayControlTest, ASessionCutShortByTheProgramsEndCountsItsMinutes) {
-  app.StartSession(10, SessionEnd::kPausePacer);
+  app.PauseAndSessionPart().StartSession(10, SessionEnd::kPausePacer);
   fakeNowMs += 3 * 60 * kSecond;
   app.ExitInstance();
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("3.0", 1) + "\r\n");
@@ -219,11 +219,11 @@ TEST_F(EverydayControlTest, TheDialogShowsTheLogsDaysAndStartsTheSessionChosen) 
     Click(dialog, IDOK);
   });
   Run(command::kBreathingSession, steps);
-  ASSERT_TRUE(app.SessionRuns());
+  ASSERT_TRUE(app.PauseAndSessionPart().SessionRuns());
   EXPECT_EQ(MenuText(command::kBreathingSession), "End session (15 min left)");
   fakeNowMs += 15 * 60 * kSecond;
   TickUntilEntering(PhaseState::kInhale);
-  EXPECT_FALSE(app.PacerPausedByUser()) << "kept breathing";
+  EXPECT_FALSE(app.PauseAndSessionPart().PacerPausedByUser()) << "kept breathing";
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\nnot a row\r\n" + TodayRow("27.5", 3) + "\r\n")
       << "the other line kept";
 }
@@ -234,20 +234,22 @@ TEST_F(EverydayControlTest, ASessionOnAPacerWhoseBreathNeverComesRoundEndsABreat
   app.TakeChosenPacer(pacers.FilePath("two frames.aad"), {});
   ASSERT_EQ(app.pacer.Animation().FrameCount(), 2u);
   const int64_t breathMs = 60 * kSecond / 12 + app.pauseIn + app.pauseEx;
-  app.StartSession(1, SessionEnd::kPausePacer);
-  ASSERT_TRUE(app.SessionRuns());
+  app.PauseAndSessionPart().StartSession(1, SessionEnd::kPausePacer);
+  ASSERT_TRUE(app.PauseAndSessionPart().SessionRuns());
   fakeNowMs += 60 * kSecond + breathMs - kSecond;
-  EXPECT_FALSE(DispatchUntil([&] { return !app.SessionRuns(); }, 1500)) << "its breath may still end it";
+  EXPECT_FALSE(DispatchUntil([&] { return !app.PauseAndSessionPart().SessionRuns(); }, 1500))
+      << "its breath may still end it";
   fakeNowMs += kSecond;
-  EXPECT_TRUE(DispatchUntil([&] { return !app.SessionRuns(); }, 3000)) << "a breath after its time";
-  EXPECT_TRUE(app.PacerPausedByUser()) << "the ending chosen";
+  EXPECT_TRUE(DispatchUntil([&] { return !app.PauseAndSessionPart().SessionRuns(); }, 3000))
+      << "a breath after its time";
+  EXPECT_TRUE(app.PauseAndSessionPart().PacerPausedByUser()) << "the ending chosen";
   const std::string logged = practice_log::MinutesText((60 * kSecond + breathMs + 3000) / 6000);
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow(logged.c_str(), 1) + "\r\n");
 }
 
 TEST_F(EverydayControlTest, APacerThatDidNotLoadNeitherStartsASessionNorCountsOne) {
   pacers.WriteFile("broken.aad", "no pacer at all");
-  app.StartSession(5, SessionEnd::kPausePacer);
+  app.PauseAndSessionPart().StartSession(5, SessionEnd::kPausePacer);
   fakeNowMs += 2 * 60 * kSecond;
   app.TakeChosenPacer(pacers.FilePath("broken.aad"), {});
   ASSERT_TRUE(app.pacer.Playing());
@@ -255,11 +257,11 @@ TEST_F(EverydayControlTest, APacerThatDidNotLoadNeitherStartsASessionNorCountsOn
   fakeNowMs += 10 * 60 * kSecond;
   EXPECT_EQ(MenuText(command::kBreathingSession), "End session (3 min left)")
       << "nothing shown, nothing counted";
-  app.EndSession();
+  app.PauseAndSessionPart().EndSession();
   EXPECT_EQ(WholeText(log.Path()), "date,minutes,sessions\r\n" + TodayRow("2.0", 1) + "\r\n");
 
-  app.StartSession(5, SessionEnd::kPausePacer);
-  EXPECT_FALSE(app.SessionRuns()) << "from the command line too";
+  app.PauseAndSessionPart().StartSession(5, SessionEnd::kPausePacer);
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns()) << "from the command line too";
   DialogSteps steps;
   steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_PACER_NOTE)));
@@ -272,16 +274,16 @@ TEST_F(EverydayControlTest, APacerThatDidNotLoadNeitherStartsASessionNorCountsOn
     Click(dialog, IDCANCEL);
   });
   Run(command::kBreathingSession, steps);
-  EXPECT_FALSE(app.SessionRuns());
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns());
 }
 
 TEST_F(EverydayControlTest, ALogTooLargeToReadSaysWhyTheChartIsEmpty) {
   std::string large = "date,minutes,sessions\r\n" + TodayRow("12.5", 2) + "\r\n";
   large.resize(practice_log::kLargestLogBytes + 1, '#');
   WriteWholeFile(log.Path(), large.data(), large.size());
-  app.StartSession(1, SessionEnd::kPausePacer);
+  app.PauseAndSessionPart().StartSession(1, SessionEnd::kPausePacer);
   fakeNowMs += 30 * kSecond;
-  app.EndSession();
+  app.PauseAndSessionPart().EndSession();
   DialogSteps steps;
   steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_SESSION_LOG_NOTE)));
@@ -299,10 +301,10 @@ TEST_F(EverydayControlTest, ALogTooLargeToReadSaysWhyTheChartIsEmpty) {
 TEST_F(EverydayControlTest, ALogThatCannotBeWrittenShowsItsNoteAndNothingElseFails) {
   // A file where the log's folder would be: the folder cannot be made.
   const std::string unwritable = std::string(log.Path()) + "\\practice.csv";
-  app.practiceLogPath = unwritable;
-  app.StartSession(1, SessionEnd::kPausePacer);
+  app.PauseAndSessionPart().practiceLogPath = unwritable;
+  app.PauseAndSessionPart().StartSession(1, SessionEnd::kPausePacer);
   fakeNowMs += 30 * kSecond;
-  app.EndSession();
+  app.PauseAndSessionPart().EndSession();
   EXPECT_TRUE(app.pacer.Playing());
   DialogSteps steps;
   steps.Then(DialogSteps::Titled("Breathing Session"), [](HWND dialog) {
@@ -312,7 +314,7 @@ TEST_F(EverydayControlTest, ALogThatCannotBeWrittenShowsItsNoteAndNothingElseFai
     Click(dialog, IDCANCEL);
   });
   Run(command::kBreathingSession, steps);
-  EXPECT_FALSE(app.SessionRuns());
+  EXPECT_FALSE(app.PauseAndSessionPart().SessionRuns());
 }
 
 }  // namespace

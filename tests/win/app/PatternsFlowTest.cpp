@@ -184,7 +184,7 @@ TEST_F(PatternsFlowTest, SaveCurrentPatternAsWritesTheNamedValueUnderThePatterns
   EXPECT_EQ(StoredPattern(HKEY_LOCAL_MACHINE, "Late shift"), Text("6.0;40;60;0.0;1.5"));
   EXPECT_EQ(StoredPattern(HKEY_LOCAL_MACHINE, "Evening"), Text("5.0;40;60;1.0;2.0"));
   EXPECT_EQ(SettingsValue("Bpm"), "7.5") << "the pattern that plays is not stored";
-  EXPECT_EQ(app.openSavePatternDlg, nullptr);
+  EXPECT_EQ(app.PatternsPart().openSavePatternDlg, nullptr);
 }
 
 // The store of patterns alone, from a store a first run wrote.

@@ -58,7 +58,7 @@ class PreferencesFlowTest : public PacerAppTest {
     pacers.AddPacer("long blue bar.aad");
     app.exePath = kProgram;
     StartUp();
-    app.LoadPreferences();
+    app.PreferencesPart().LoadPreferences();
   }
   void TearDown() override { run_at_logon::TurnOff(); }
 
@@ -84,9 +84,9 @@ TEST_F(PreferencesFlowTest, OkStoresTheSoundAndWritesTheInstallersRunEntry) {
   EXPECT_EQ(SettingsValue("HideFromCapture"), "0");
   // The installer's own value: the program's path in quotes.
   EXPECT_EQ(RunEntry(), "\"" + std::string(kProgram) + "\"");
-  EXPECT_EQ(app.preferences.sound.style, SoundStyle::kBells);
-  EXPECT_EQ(app.preferences.sound.volume, 65);
-  EXPECT_TRUE(app.preferences.runAtLogon);
+  EXPECT_EQ(app.PreferencesPart().preferences.sound.style, SoundStyle::kBells);
+  EXPECT_EQ(app.PreferencesPart().preferences.sound.volume, 65);
+  EXPECT_TRUE(app.PreferencesPart().preferences.runAtLogon);
 }
 
 TEST_F(PreferencesFlowTest, UntickingRemovesTheRunEntryAndCancelChangesNothing) {
@@ -100,17 +100,17 @@ TEST_F(PreferencesFlowTest, UntickingRemovesTheRunEntryAndCancelChangesNothing) 
   }));
   EXPECT_TRUE(RunEntry());
   EXPECT_EQ(SettingsValue("SoundStyle"), "<missing>");
-  EXPECT_EQ(app.preferences.sound.style, SoundStyle::kOff);
+  EXPECT_EQ(app.PreferencesPart().preferences.sound.style, SoundStyle::kOff);
   ASSERT_TRUE(InPreferences([](HWND dialog) {
     Click(dialog, IDC_PREF_RUN_AT_LOGON);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   }));
   EXPECT_FALSE(RunEntry());
-  EXPECT_FALSE(app.preferences.runAtLogon);
+  EXPECT_FALSE(app.PreferencesPart().preferences.runAtLogon);
 }
 
 TEST_F(PreferencesFlowTest, SaysWhatTheSystemCannotDo) {
-  const bool device = app.sound.DeviceAvailable();
+  const bool device = app.PreferencesPart().sound.DeviceAvailable();
   ASSERT_TRUE(InPreferences([device](HWND dialog) {
     EXPECT_EQ(ItemText(dialog, IDC_PREF_DEVICE_NOTE), device ? "" : "No sound device is available.");
     // Off: nothing to test, no files to choose.

@@ -262,12 +262,12 @@ TEST_F(SettingsTest, LongTextsAreReadWholeAndOneTooLongToHoldIsKeptThroughTheNex
 
   CHalcyraApp app;
   app.LoadSettings();
-  app.LoadPreferences();
-  EXPECT_EQ(app.preferences.sound.inhaleFile, asciiPath);
-  EXPECT_EQ(app.preferences.sound.exhaleFile, cjkPath);
+  app.PreferencesPart().LoadPreferences();
+  EXPECT_EQ(app.PreferencesPart().preferences.sound.inhaleFile, asciiPath);
+  EXPECT_EQ(app.PreferencesPart().preferences.sound.exhaleFile, cjkPath);
   EXPECT_EQ(app.posDisplay, display);
   const std::map<std::string, StoredValue> read = AllValues(HKEY_LOCAL_MACHINE);
-  app.SavePreferences();
+  app.PreferencesPart().SavePreferences();
   app.SavePosition();
   EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE)["InhaleSoundFile"], read.at("InhaleSoundFile"));
   EXPECT_EQ(AllValues(HKEY_LOCAL_MACHINE)["ExhaleSoundFile"], read.at("ExhaleSoundFile"));
@@ -278,17 +278,17 @@ TEST_F(SettingsTest, LongTextsAreReadWholeAndOneTooLongToHoldIsKeptThroughTheNex
   const std::string tooLong(kLongestValue + 1, 'x');
   StoreSettingText("InhaleSoundFile", tooLong);
   CHalcyraApp next;
-  next.LoadPreferences();
-  EXPECT_EQ(next.preferences.sound.inhaleFile, "");
-  EXPECT_EQ(next.preferences.sound.exhaleFile, cjkPath);
-  next.SavePreferences();
+  next.PreferencesPart().LoadPreferences();
+  EXPECT_EQ(next.PreferencesPart().preferences.sound.inhaleFile, "");
+  EXPECT_EQ(next.PreferencesPart().preferences.sound.exhaleFile, cjkPath);
+  next.PreferencesPart().SavePreferences();
   EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "InhaleSoundFile"), Text(tooLong));
 
   // Nor does the store write what it could not read back.
   EXPECT_FALSE(CSettingsStore().OpenForWriting().WriteText("ExhaleSoundFile", tooLong));
   EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "ExhaleSoundFile"), read.at("ExhaleSoundFile"));
-  next.preferences.sound.inhaleFile = asciiPath;
-  next.SavePreferences();
+  next.PreferencesPart().preferences.sound.inhaleFile = asciiPath;
+  next.PreferencesPart().SavePreferences();
   EXPECT_EQ(StoredSetting(HKEY_LOCAL_MACHINE, "InhaleSoundFile"), Text(asciiPath))
       << "a file chosen is written";
 }

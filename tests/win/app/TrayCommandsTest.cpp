@@ -231,9 +231,9 @@ TEST(TrayIconTest, TheTrayTakesTheImageOfTheSystemsScaling) {
 }
 
 TEST_F(MainFrameTest, TheTrayTipSaysPausedWhileThePacerIsPausedAndAnIconAddedAgainKeepsIt) {
-  frame_.ShowPausedInTrayTip(true);
+  frame_.Tray().ShowPaused(true);
   EXPECT_STREQ(frame_.TrayIcon().AddRecord(window_).szTip, "Halcyra (paused)");
-  frame_.ShowPausedInTrayTip(false);
+  frame_.Tray().ShowPaused(false);
   EXPECT_STREQ(frame_.TrayIcon().AddRecord(window_).szTip, "");
   const NOTIFYICONDATAA balloon = CTrayIcon::BalloonRecord(window_, "Halcyra", "Session done.");
   EXPECT_EQ(balloon.cbSize, static_cast<DWORD>(NOTIFYICONDATAA_V2_SIZE)) << "the form that holds a balloon";
@@ -418,12 +418,12 @@ TEST_F(MainFrameTest, AShellThatStartsAgainGetsTheIconBackUnlessItWasRemoved) {
   NOTIFYICONDATAA identity = CTrayIcon::IdentityRecord(window_);
   SendMessageA(window_, taskbarCreated, 0, 0);
   EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "not added before the program adds it";
-  frame_.AddTrayIcon();
+  frame_.Tray().Add();
   ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "the shell loses it";
   SendMessageA(window_, taskbarCreated, 0, 0);
   EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "back";
-  frame_.AddTrayIcon();
-  frame_.RemoveTrayIcon();
+  frame_.Tray().Add();
+  frame_.Tray().Remove();
   SendMessageA(window_, taskbarCreated, 0, 0);
   EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &identity)) << "removed on purpose";
 }

@@ -107,8 +107,9 @@ struct Player {
   }
 
   void Choose(SoundStyle style, const std::string& folder) {
-    app.preferences.sound = {style, SoundChoice::kLoudest, folder + "\\inhale.wav", folder + "\\exhale.wav"};
-    app.ApplyPreferences();
+    app.PreferencesPart().preferences.sound = {style, SoundChoice::kLoudest, folder + "\\inhale.wav",
+                                               folder + "\\exhale.wav"};
+    app.PreferencesPart().ApplyPreferences();
   }
 
   CHalcyraApp app;
@@ -159,10 +160,10 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
   segment("paused", SoundStyle::kTone);
   RunFor(1500);
   log << "silent " << UnixNanoseconds();
-  app.PausePacer();
+  app.PauseAndSessionPart().PausePacer();
   RunFor(4000);
   log << ' ' << UnixNanoseconds() << '\n';
-  app.ResumePacer();
+  app.PauseAndSessionPart().ResumePacer();
   RunFor(6000);
   endSegment();
   // A display that sleeps pauses the pacer as the lock does.
@@ -219,7 +220,7 @@ int PlayWithoutDevice(const std::string& pacersFolder, const std::string& ownFol
   player.Choose(SoundStyle::kBells, ownFolder);
   app.StartPacer();
   RunFor(7000);
-  const bool device = app.sound.DeviceAvailable();
+  const bool device = app.PreferencesPart().sound.DeviceAvailable();
   const bool dialog = ADialogIsOpen();
   const bool playing = app.pacer.Playing();
   app.StopPacer();

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "BreathingSessionDlg.h"
-#include "CommandIds.h"
-#include "HalcyraApp.h"
-#include "MainFrame.h"
+#include "PauseAndSessionPart.h"
 #include "PracticeLog.h"
 #include "PracticeLogFile.h"
 
 namespace {
+// Milliseconds since the system started, which never runs backward.
+int64_t SystemTickMs() { return static_cast<int64_t>(GetTickCount64()); }
+
 constexpr char kPauseText[] = "Pause pacer";
 constexpr char kResumeText[] = "Resume pacer";
 constexpr char kSessionText[] = "Breathing session...";
@@ -42,26 +43,35 @@ void SetItemText(HMENU popup, UINT command, const std::string& text) {
 }
 }  // namespace
 
-void CHalcyraApp::PausePacer() {
-  pacer.Window().PauseByUser();
-  if (mainFrame_ != nullptr) mainFrame_->ShowPausedInTrayTip(true);
-  FollowPacerInSight();
+CPauseAndSessionPart::CPauseAndSessionPart(CPartHost& host, CPacerController& pacer,
+                                           command_line::CBlockingDialogs& blocking)
+    : host_(host), pacer_(pacer), blocking_(blocking), sessionTime_(&SystemTickMs) {}
+
+void CPauseAndSessionPart::OnCommand(UINT id) {
+  if (id == command::kPausePacer) TogglePause();
+  if (id == command::kBreathingSession) BreathingSession();
 }
 
-void CHalcyraApp::ResumePacer() {
-  pacer.Window().ResumeByUser();
-  if (mainFrame_ != nullptr) mainFrame_->ShowPausedInTrayTip(false);
-  FollowPacerInSight();
+void CPauseAndSessionPart::PausePacer() {
+  pacer_.Window().PauseByUser();
+  host_.ShowPausedInTrayTip(true);
+  host_.PacerSightChanged();
 }
 
-void CHalcyraApp::TogglePause() {
+void CPauseAndSessionPart::ResumePacer() {
+  pacer_.Window().ResumeByUser();
+  host_.ShowPausedInTrayTip(false);
+  host_.PacerSightChanged();
+}
+
+void CPauseAndSessionPart::TogglePause() {
   if (PacerPausedByUser())
     ResumePacer();
   else
     PausePacer();
 }
 
-void CHalcyraApp::BreathingSession() {
+void CPauseAndSessionPart::BreathingSession() {
   if (session_) {
     EndSession();
     return;
@@ -76,11 +86,11 @@ void CHalcyraApp::BreathingSession() {
   dialog.SetPacerPlays(PacerPlays());
   // Start resumes the pacer: a pause or a session asked for meanwhile would
   // not stand.
-  const command_line::CBlockingDialog blocking(blockingDialogs_);
+  const command_line::CBlockingDialog blocking(blocking_);
   if (dialog.DoModal() == IDOK) StartSession(dialog.GetMinutes(), dialog.GetEnd());
 }
 
-void CHalcyraApp::StartSession(int minutes, SessionEnd end) {
+void CPauseAndSessionPart::StartSession(int minutes, SessionEnd end) {
   // Its clock would never count.
   if (!PacerPlays()) return;
   if (session_) EndSession();
@@ -90,11 +100,11 @@ void CHalcyraApp::StartSession(int minutes, SessionEnd end) {
   WatchSession();
 }
 
-void CHalcyraApp::EndSession() {
+void CPauseAndSessionPart::EndSession() {
   if (session_) FinishSession(false);
 }
 
-void CHalcyraApp::FinishSession(bool completed) {
+void CPauseAndSessionPart::FinishSession(bool completed) {
   const RunningSession ended = *session_;
   session_.reset();
   sessionTimer_.Disarm();
@@ -103,45 +113,47 @@ void CHalcyraApp::FinishSession(bool completed) {
   practiceLogNotWritten_ = !CPracticeLogFile(practiceLogPath).AddSession(ended.day, playedTenths);
   if (!completed) return;
   if (ended.end == SessionEnd::kPausePacer) PausePacer();
-  if (mainFrame_ != nullptr) mainFrame_->ShowTrayBalloon(SessionDoneText(playedTenths));
+  host_.ShowTrayBalloon(SessionDoneText(playedTenths));
 }
 
-void CHalcyraApp::EndSessionDueAt(PhaseState entered) {
+void CPauseAndSessionPart::OnPhaseEntered(PhaseState entered) {
   // The hold after the exhale is over: the breath under way has ended.
   if (entered == PhaseState::kInhale && session_ && session_->clock.IsDue(sessionTime_()))
     FinishSession(true);
 }
 
-bool CHalcyraApp::PacerPlays() const { return pacer.Playing() && pacer.Animation().FrameCount() > 0; }
-
-bool CHalcyraApp::PacerPlaysInSight() const {
-  return PacerPlays() && !pacer.Window().IsPaused() && !pacer.Window().IsPausedByUser();
+bool CPauseAndSessionPart::PacerPlays() const {
+  return pacer_.Playing() && pacer_.Animation().FrameCount() > 0;
 }
 
-void CHalcyraApp::FollowSessionClock() {
+bool CPauseAndSessionPart::PacerPlaysInSight() const {
+  return PacerPlays() && !pacer_.Window().IsPaused() && !pacer_.Window().IsPausedByUser();
+}
+
+void CPauseAndSessionPart::FollowSessionClock() {
   if (!session_) return;
   session_->clock.SetCounting(PacerPlaysInSight(), sessionTime_());
   WatchSession();
 }
 
-void CHalcyraApp::WatchSession() {
+void CPauseAndSessionPart::WatchSession() {
   if (!session_ || !session_->clock.Counting()) {
     sessionTimer_.Disarm();
     return;
   }
-  const int64_t leftMs = session_->clock.MsLeft(sessionTime_(), BreathMs(pacer.Window().Timing()));
+  const int64_t leftMs = session_->clock.MsLeft(sessionTime_(), BreathMs(pacer_.Window().Timing()));
   sessionTimer_.Arm(static_cast<uint32_t>(std::clamp<int64_t>(leftMs, USER_TIMER_MINIMUM, kLongestWatchMs)));
 }
 
-void CHalcyraApp::OnSessionTimer() {
+void CPauseAndSessionPart::OnSessionTimer() {
   if (session_ && session_->clock.Counting() &&
-      session_->clock.MsLeft(sessionTime_(), BreathMs(pacer.Window().Timing())) == 0)
+      session_->clock.MsLeft(sessionTime_(), BreathMs(pacer_.Window().Timing())) == 0)
     FinishSession(true);
   else
     WatchSession();
 }
 
-void CHalcyraApp::RunEverydayRequest(const command_line::Request& request) {
+void CPauseAndSessionPart::RunRequest(const command_line::Request& request) {
   if (request.pause == command_line::PauseChange::kPause) PausePacer();
   if (request.pause == command_line::PauseChange::kResume) ResumePacer();
   if (request.pause == command_line::PauseChange::kToggle) TogglePause();
@@ -149,7 +161,7 @@ void CHalcyraApp::RunEverydayRequest(const command_line::Request& request) {
   if (request.sessionMinutes) StartSession(*request.sessionMinutes, SessionEnd::kPausePacer);
 }
 
-void CHalcyraApp::ShowPauseAndSessionState(HMENU popup) const {
+void CPauseAndSessionPart::PrepareTrayMenu(HMENU popup) {
   SetItemText(popup, command::kPausePacer, PacerPausedByUser() ? kResumeText : kPauseText);
   SetItemText(popup, command::kBreathingSession,
               session_ ? EndSessionText(session_->clock.MinutesLeft(sessionTime_())) : kSessionText);

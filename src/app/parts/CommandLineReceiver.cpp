@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CommandLine.h"
+#include "CommandLinePart.h"
 #include "CommandLineRecord.h"
-#include "HalcyraApp.h"
 
 namespace {
 constexpr LRESULT kNotARequest = 0;
@@ -25,5 +25,5 @@ LRESULT CCommandLineReceiver::OnCopyData(const COPYDATASTRUCT* record) const {
   // Help and the version are the second copy's own to print.
   if (!parsed.request || parsed.request->showHelp || parsed.request->showVersion)
     return ReplyWith(command_line::Answer::kBadArguments);
-  return ReplyWith(app_.RunCommandLine(*parsed.request));
+  return ReplyWith(commandLine_.RunCommandLine(*parsed.request));
 }

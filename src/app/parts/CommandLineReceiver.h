@@ -4,14 +4,14 @@
 
 #include "CopyDataListener.h"
 
-class CHalcyraApp;
+class CCommandLinePart;
 
 // The main frame's WM_COPYDATA: a second copy's arguments. Any program can
 // send the message, so the record is checked before it is read, and its
 // arguments are checked again as the second copy checked them.
 class CCommandLineReceiver : public CCopyDataListener {
  public:
-  explicit CCommandLineReceiver(CHalcyraApp& app) : app_(app) {}
+  explicit CCommandLineReceiver(CCommandLinePart& commandLine) : commandLine_(commandLine) {}
   CCommandLineReceiver(const CCommandLineReceiver&) = delete;
   CCommandLineReceiver& operator=(const CCommandLineReceiver&) = delete;
 
@@ -19,5 +19,5 @@ class CCommandLineReceiver : public CCopyDataListener {
   LRESULT OnCopyData(const COPYDATASTRUCT* record) const override;
 
  private:
-  CHalcyraApp& app_;
+  CCommandLinePart& commandLine_;
 };

@@ -1,14 +1,14 @@
 // Preferences: the breath sounds, the start at log-on and the pacer's hiding
 // from capture; what the store holds of them and when they are applied.
+#include "PreferencesPart.h"
+
 #include "CaptureExclusion.h"
-#include "HalcyraApp.h"
-#include "MainFrame.h"
 #include "PreferencesDlg.h"
 #include "RunAtLogon.h"
 #include "SettingsFormat.h"
 #include "SettingsStore.h"
 
-void CHalcyraApp::LoadPreferences() {
+void CPreferencesPart::LoadPreferences() {
   const CSettingsKey key = CSettingsStore().OpenForReading();
   preferences.sound.style = ReadSoundStyle(key.ReadText(kSoundStyleValue));
   preferences.sound.volume = ReadSoundVolume(key.ReadText(kSoundVolumeValue));
@@ -20,7 +20,7 @@ void CHalcyraApp::LoadPreferences() {
   ApplyPreferences();
 }
 
-void CHalcyraApp::SavePreferences() const {
+void CPreferencesPart::SavePreferences() const {
   const CSettingsKey key = CSettingsStore().OpenForWriting();
   key.WriteText(kSoundStyleValue, SoundStyleName(preferences.sound.style));
   key.WriteText(kSoundVolumeValue, WholeText(preferences.sound.volume));
@@ -29,18 +29,18 @@ void CHalcyraApp::SavePreferences() const {
   key.WriteText(kHideFromCaptureValue, FlagText(preferences.hideFromCapture));
 }
 
-void CHalcyraApp::ApplyPreferences() {
+void CPreferencesPart::ApplyPreferences() {
   sound.Choose(preferences.sound);
   // The pacer window outlives every restart; without one there is nothing to
   // hide until the next start, which applies this again.
-  if (pacer.Window().Handle() != nullptr)
-    static_cast<void>(capture_exclusion::Exclude(pacer.Window().Handle(), preferences.hideFromCapture));
+  if (pacer_.Window().Handle() != nullptr)
+    static_cast<void>(capture_exclusion::Exclude(pacer_.Window().Handle(), preferences.hideFromCapture));
 }
 
-void CHalcyraApp::AcceptPreferences(const Preferences& accepted) {
+void CPreferencesPart::AcceptPreferences(const Preferences& accepted) {
   if (accepted.runAtLogon != preferences.runAtLogon) {
     if (accepted.runAtLogon)
-      run_at_logon::TurnOn(exePath);
+      run_at_logon::TurnOn(host_.ProgramPath());
     else
       run_at_logon::TurnOff();
   }
@@ -50,7 +50,7 @@ void CHalcyraApp::AcceptPreferences(const Preferences& accepted) {
   ApplyPreferences();
 }
 
-void CHalcyraApp::ShowPreferences() {
+void CPreferencesPart::ShowPreferences() {
   if (openPreferencesDlg != nullptr) {
     openPreferencesDlg->BringToFront();
     return;
@@ -61,9 +61,10 @@ void CHalcyraApp::ShowPreferences() {
   dialog.SetPreferences(preferences);
   dialog.SetDeviceAvailable(sound.DeviceAvailable());
   // Tried on the frame, which shows nothing that capture could take.
-  dialog.SetCaptureExclusionWorks(MainWnd() != nullptr && capture_exclusion::Works(MainWnd()->GetSafeHwnd()));
+  dialog.SetCaptureExclusionWorks(host_.FrameWindow() != nullptr &&
+                                  capture_exclusion::Works(host_.FrameWindow()));
   // A sound or volume asked for meanwhile would be undone by OK or Cancel.
-  const command_line::CBlockingDialog blocking(blockingDialogs_);
+  const command_line::CBlockingDialog blocking(blocking_);
   openPreferencesDlg = &dialog;
   const bool accepted = dialog.DoModal() == IDOK;
   openPreferencesDlg = nullptr;
@@ -72,8 +73,31 @@ void CHalcyraApp::ShowPreferences() {
   if (accepted) AcceptPreferences(dialog.GetPreferences());
 }
 
-void CHalcyraApp::TestSound() {
+void CPreferencesPart::TestSound() {
   if (openPreferencesDlg != nullptr)
     static_cast<void>(sound.Test(openPreferencesDlg->GetPreferences().sound));
 }
 
+void CPreferencesPart::OnCommand(UINT id) {
+  if (id == command::kPreferences) ShowPreferences();
+  if (id == command::kTestSound) TestSound();
+}
+
+void CPreferencesPart::OnPacerSightChanged() {
+  if (pacer_.Window().IsPaused() || pacer_.Window().IsPausedByUser())
+    sound.OnPacerUnseen();
+  else
+    sound.OnPacerSeen();
+}
+
+void CPreferencesPart::OnPhaseEntered(PhaseState entered) {
+  sound.OnPhaseEntered(entered, pacer_.Window().Timing());
+}
+
+void CPreferencesPart::RunRequest(const command_line::Request& request) {
+  if (!request.ChangesSound()) return;
+  Preferences accepted = preferences;
+  accepted.sound.style = request.soundStyle.value_or(accepted.sound.style);
+  accepted.sound.volume = request.soundVolume.value_or(accepted.sound.volume);
+  AcceptPreferences(accepted);
+}
