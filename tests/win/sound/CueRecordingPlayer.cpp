@@ -442,7 +442,8 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
         // length, a tone until its phase ends.
         const double next = c + 1 < segment.changes.size() ? segment.changes[c + 1].at : segment.end;
         const double length = segment.name == "bells" ? 1.4 : segment.name == "own" ? 0.4 : next - change.at;
-        loudness[segment.name].Add(samples, onsets[nearest], onsets[nearest] + SampleAt(length));
+        if (segment.name == "bells" || segment.name == "tone" || segment.name == "own")
+          loudness[segment.name].Add(samples, onsets[nearest], onsets[nearest] + SampleAt(length));
       } else {
         std::printf("| %s | %s | %.3f | follows | - | %.0f |\n", segment.name.c_str(), cue,
                     change.at - segment.start, hz);
