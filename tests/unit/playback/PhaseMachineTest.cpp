@@ -232,7 +232,8 @@ TEST_F(PhaseMachineTest, ARestartInEachPhaseShowsEveryInhaleAndExhaleOnce) {
   };
   for (const Case& c : cases) {
     PacerSimulation pacer(5, timing);
-    EXPECT_EQ(ShownAcrossARestart(pacer, c.ticksBefore, c.shown.size()), c.shown) << "restarted in " << c.restartedIn;
+    EXPECT_EQ(ShownAcrossARestart(pacer, c.ticksBefore, c.shown.size()), c.shown)
+        << "restarted in " << c.restartedIn;
   }
 }
 

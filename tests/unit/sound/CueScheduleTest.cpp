@@ -132,10 +132,10 @@ TEST(CueScheduleTest, ARestartWhileUnseenIsFollowedWithoutACue) {
   CCueSchedule schedule;
   // Paused in mid-exhale, then a Preview restarts the pacer: the motion goes
   // on backwards, so no cue plays once it is seen until it turns.
-  RunScript(schedule, {Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing),
-                       Enter(kExhale, kExhaleCue), Unseen(), Enter(kExhale, kNothing), Seen(),
-                       Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing),
-                       Enter(kExhale, kExhaleCue)});
+  RunScript(schedule,
+            {Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue),
+             Unseen(), Enter(kExhale, kNothing), Seen(), Enter(kInhale, kInhaleCue),
+             Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue)});
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST(CueSoundsTest, EachStyleSoundsTheInhaleAboveTheExhale) {
 Samples SineThenSilence(float level, uint32_t lengthMs) {
   Samples sound(SamplesIn(2 * lengthMs), 0.0f);
   for (std::size_t i = 0; i < SamplesIn(lengthMs); ++i)
-    sound[i] = level * static_cast<float>(std::sin(2.0 * std::numbers::pi * 500.0 * static_cast<double>(i) /
-                                                   kSampleRate));
+    sound[i] = level * static_cast<float>(
+                           std::sin(2.0 * std::numbers::pi * 500.0 * static_cast<double>(i) / kSampleRate));
   return sound;
 }
 

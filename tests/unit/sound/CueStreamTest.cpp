@@ -20,7 +20,8 @@ constexpr std::size_t kBlock = 220;
 std::vector<int16_t> Tone(double hz, uint32_t lengthMs) {
   Samples sine(SamplesIn(lengthMs));
   for (std::size_t i = 0; i < sine.size(); ++i)
-    sine[i] = static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kSampleRate));
+    sine[i] =
+        static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kSampleRate));
   FadeEdges(sine, 10);
   std::vector<int16_t> pcm(sine.size());
   for (std::size_t i = 0; i < sine.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(sine[i] * kLevel));
@@ -91,13 +92,15 @@ TEST(CueStreamOrderTest, ACueStartsAtOnceWhenNothingSoundsAndFollowsTheFadeOfOne
   stream.Play(first);
   std::vector<int16_t> out(first.size() / 2);
   stream.Render(out.data(), out.size());
-  EXPECT_EQ(out, std::vector<int16_t>(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(out.size())));
+  EXPECT_EQ(out,
+            std::vector<int16_t>(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(out.size())));
   stream.Play(second);
   std::vector<int16_t> rest(SamplesIn(kStopFadeMs) + second.size());
   stream.Render(rest.data(), rest.size());
   // The first fades out over a stop's fade, and the second follows whole.
-  EXPECT_EQ(std::vector<int16_t>(rest.begin() + static_cast<std::ptrdiff_t>(SamplesIn(kStopFadeMs)), rest.end()),
-            second);
+  EXPECT_EQ(
+      std::vector<int16_t>(rest.begin() + static_cast<std::ptrdiff_t>(SamplesIn(kStopFadeMs)), rest.end()),
+      second);
   EXPECT_FALSE(stream.Sounding());
   stream.Render(out.data(), out.size());
   EXPECT_EQ(out, std::vector<int16_t>(out.size(), 0));

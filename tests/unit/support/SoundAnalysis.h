@@ -72,7 +72,8 @@ inline float LargestStep(const std::vector<float>& samples, std::size_t begin, s
 inline float WorstThirdDifference(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
   float worst = 0.0f;
   for (std::size_t i = begin + 3; i < end && i < samples.size(); ++i)
-    worst = std::max(worst, std::abs(samples[i] - 3.0f * samples[i - 1] + 3.0f * samples[i - 2] - samples[i - 3]));
+    worst = std::max(worst,
+                     std::abs(samples[i] - 3.0f * samples[i - 1] + 3.0f * samples[i - 2] - samples[i - 3]));
   return worst;
 }
 
@@ -80,7 +81,8 @@ inline float WorstThirdDifference(const std::vector<float>& samples, std::size_t
 inline double Rms(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
   double sum = 0.0;
   std::size_t count = 0;
-  for (std::size_t i = begin; i < end && i < samples.size(); ++i, ++count) sum += double{samples[i]} * samples[i];
+  for (std::size_t i = begin; i < end && i < samples.size(); ++i, ++count)
+    sum += double{samples[i]} * samples[i];
   return count == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(count));
 }
 

@@ -257,7 +257,8 @@ TEST_F(AnimWndTest, ARestartInTheExhaleReportsTheExhaleItGoesOnWithAndThenTheTur
   pacer.SetFramePosition(kept);
   EXPECT_EQ(recorder.entered_.back(), kExhale) << "the frames still run back";
   for (int i = 0; i < 3; ++i) Tick();  // 2 again, 1, then 0
-  EXPECT_EQ(recorder.entered_, (std::vector<PhaseState>{kInhale, kHoldAfterInhale, kExhale, kExhale, kInhale}))
+  EXPECT_EQ(recorder.entered_,
+            (std::vector<PhaseState>{kInhale, kHoldAfterInhale, kExhale, kExhale, kInhale}))
       << "the frame that turns them forward is the inhale's";
   window.SetListener(nullptr);
 }

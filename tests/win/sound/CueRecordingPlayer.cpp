@@ -220,7 +220,8 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
   segment("paused", SoundStyle::kTone);
   for (const DWORD before : {1500u, 1200u, 1900u}) {
     RunFor(before);
-    silentFor(1000, [&] { app.PausePacer(); }, [&] { app.ResumePacer(); });
+    silentFor(
+        1000, [&] { app.PausePacer(); }, [&] { app.ResumePacer(); });
   }
   RunFor(7000);
   endSegment();
@@ -239,7 +240,8 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
   log << "phase " << UnixNanoseconds() << ' ' << static_cast<int>(PhaseState::kInhale) << '\n';
   if (!app.sound.Test({SoundStyle::kTone, player.volume, "", ""})) return 1;
   RunFor(1000);
-  silentFor(2000, [&] { app.sound.EndTest(); }, [] {});
+  silentFor(
+      2000, [&] { app.sound.EndTest(); }, [] {});
   log << "end " << UnixNanoseconds() << '\n';
   DestroyWindow(frame);
   DispatchWaitingMessages();
@@ -402,12 +404,23 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
     std::map<PhaseState, std::vector<double>> pitches;
     std::vector<bool> onsetMatched(onsetSeconds.size(), false);
     std::optional<PhaseState> previous;
+    std::optional<PhaseState> lastCue;
     for (std::size_t c = 0; c < segment.changes.size(); ++c) {
       const Change& change = segment.changes[c];
       // A restart reports the phase its frames go on with: no new cue.
       const bool goesOn = previous == change.entered;
       previous = change.entered;
-      if (goesOn || (change.entered != PhaseState::kInhale && change.entered != PhaseState::kExhale)) continue;
+      if (change.entered == PhaseState::kIdle) lastCue.reset();
+      if (goesOn || (change.entered != PhaseState::kInhale && change.entered != PhaseState::kExhale))
+        continue;
+      // The frames show an inhale between two exhales, and the other way
+      // round: one that went unreported would sound no cue.
+      if (lastCue == change.entered) {
+        std::printf("| %s | %s again | %.3f | unreported turn | - | - |\n", segment.name.c_str(),
+                    change.entered == PhaseState::kInhale ? "inhale" : "exhale", change.at - segment.start);
+        ++faults;
+      }
+      lastCue = change.entered;
       bool silenced = false;
       for (const auto& [from, to] : segment.silences)
         silenced = silenced || (change.at >= from && change.at <= to);
@@ -415,24 +428,27 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
       const char* cue = change.entered == PhaseState::kInhale ? "inhale" : "exhale";
       // The first onset from a little before the change on.
       std::size_t nearest = 0;
-      while (nearest < onsetSeconds.size() && onsetSeconds[nearest] < change.at - kOnsetEarlyMs / 1000.0) ++nearest;
-      const double lateMs = nearest < onsetSeconds.size() ? (onsetSeconds[nearest] - change.at) * 1000.0 : 1e9;
+      while (nearest < onsetSeconds.size() && onsetSeconds[nearest] < change.at - kOnsetEarlyMs / 1000.0)
+        ++nearest;
+      const double lateMs =
+          nearest < onsetSeconds.size() ? (onsetSeconds[nearest] - change.at) * 1000.0 : 1e9;
       const bool onTime = lateMs >= -kOnsetEarlyMs && lateMs <= kOnsetLatencyMs;
       // A cue that follows one still sounding starts after that one's fade,
       // with no silence between for an onset.
-      const bool follows = sound_analysis::Peak(samples, SampleAt(change.at - 0.05), SampleAt(change.at)) >=
-                           kThreshold;
+      const bool follows =
+          sound_analysis::Peak(samples, SampleAt(change.at - 0.05), SampleAt(change.at)) >= kThreshold;
       const double soundFrom = onTime ? onsetSeconds[nearest] + 0.02 : change.at + kOnsetLatencyMs / 1000.0;
-      const bool sounds = sound_analysis::Peak(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2)) >=
-                          kThreshold;
+      const bool sounds =
+          sound_analysis::Peak(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2)) >= kThreshold;
       if (!sounds || (!onTime && !follows)) {
-        std::printf("| %s | %s | %.3f | none | - | - |\n", segment.name.c_str(), cue, change.at - segment.start);
+        std::printf("| %s | %s | %.3f | none | - | - |\n", segment.name.c_str(), cue,
+                    change.at - segment.start);
         ++faults;
         continue;
       }
       if (onTime) onsetMatched[nearest] = true;
-      const double hz = sound_analysis::DominantHz(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2),
-                                                   kRecordingRate);
+      const double hz =
+          sound_analysis::DominantHz(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2), kRecordingRate);
       pitches[change.entered].push_back(hz);
       if (onTime) {
         std::printf("| %s | %s | %.3f | %.3f | %+.0f | %.0f |\n", segment.name.c_str(), cue,
@@ -486,9 +502,10 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
     for (const auto& [from, to] : segment.silences)
       silencing = std::max(silencing, ClickShare(samples, from - 0.05, from + 0.4, level));
     const double whole = ClickShare(samples, segment.start, segment.end, level);
-    std::printf("%s: level %.4f; worst third difference %.2f %% of it at turns, %.2f %% going silent, %.2f %% "
-                "anywhere\n",
-                segment.name.c_str(), level, turns * 100.0, silencing * 100.0, whole * 100.0);
+    std::printf(
+        "%s: level %.4f; worst third difference %.2f %% of it at turns, %.2f %% going silent, %.2f %% "
+        "anywhere\n",
+        segment.name.c_str(), level, turns * 100.0, silencing * 100.0, whole * 100.0);
     if (turns > kClickShare || silencing > kClickShare) ++faults;
   }
   // Equally loud at one volume: each style's RMS while it sounds.
