@@ -115,7 +115,7 @@ void CHalcyraApp::OnPhaseChanged(PhaseState entered) {
   // The session first: one that ends here pauses the pacer, and no cue then
   // sounds for the breath it does not take.
   EndSessionDueAt(entered);
-  sound.OnPhaseEntered(entered, pacer.Window().Timing());
+  sound.OnPhaseEntered(entered, pacer.Window().ShownPhaseMs());
 }
 
 void CHalcyraApp::FollowPacerInSight() {
