@@ -37,7 +37,7 @@ class CountingAnimWnd : public CAnimWnd {
 class SoundListener : public CAnimWndListener {
  public:
   SoundListener(CBreathSound& sound, const CAnimWnd& window) : sound_(sound), window_(window) {}
-  void OnPhaseChanged(PhaseState entered) override { sound_.OnPhaseEntered(entered, window_.Timing()); }
+  void OnPhaseChanged(PhaseState entered) override { sound_.OnPhaseEntered(entered, window_.ShownPhaseMs()); }
 
  private:
   CBreathSound& sound_;

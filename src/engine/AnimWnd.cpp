@@ -108,6 +108,8 @@ int CAnimWnd::Play(CAnimation* animation) {
   Stop();
   if (animation == nullptr) return engine_result::kNoAnimation;
   animation_ = animation;
+  // Read before the present below steps it: the frames go on from here.
+  const int32_t framePosition = animation->FramePosition();
   ComputeFrameIntervals();
   // Without a back buffer the window shows nothing new, and playback goes on.
   static_cast<void>(CSurface::Create(pacer_placement::BackBufferExtent(animation->Width(), scaleX_),
@@ -120,7 +122,7 @@ int CAnimWnd::Play(CAnimation* animation) {
   // What a hidden window was given need not reach the screen when it is
   // shown (Wine drops it), so the first tick presents the whole window again.
   showsBackBuffer_ = false;
-  phaseIntervalUs_ = phase_.Start(timing_);
+  phaseIntervalUs_ = phase_.Start(timing_, framePosition, animation->FrameCount());
   // A restart or a preview while paused waits for Resume.
   if (hold_.Plays()) StartPhaseTimer();
   ReportPhase();
@@ -269,12 +271,12 @@ LRESULT CAnimWnd::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_TIMER:
       // A tick queued before the pause finds the pacer waiting.
       if (wParam == kPhaseTimerId && hold_.Plays()) {
-        const PhaseState before = phase_.State();
+        const PhaseState before = phase_.Shown();
         Present();
         StepPhase();
         // Told last, so that what the listener does (a pause) has the last
         // word over the timer.
-        if (phase_.State() != before) ReportPhase();
+        if (phase_.Shown() != before) ReportPhase();
       }
       if (wParam == kFadeTimerId) StepFade();
       break;
@@ -351,7 +353,21 @@ void CAnimWnd::EndDrag() {
 }
 
 void CAnimWnd::ReportPhase() const {
-  if (listener_ != nullptr) listener_->OnPhaseChanged(phase_.State());
+  if (listener_ != nullptr) listener_->OnPhaseChanged(phase_.Shown());
+}
+
+double CAnimWnd::ShownPhaseMs() const {
+  switch (phase_.State()) {
+    case PhaseState::kInhale:
+      return timing_.InhaleMs();
+    case PhaseState::kExhale:
+      return timing_.ExhaleMs();
+    case PhaseState::kIdle:
+    case PhaseState::kHoldAfterExhale:
+    case PhaseState::kHoldAfterInhale:
+      break;
+  }
+  return 0.0;
 }
 
 void CAnimWnd::StepPhase() {

@@ -107,6 +107,10 @@ class CAnimWnd : public CWindowBase, public CSurface {
 
   const CBreathTiming& Timing() const { return timing_; }
   PhaseState Phase() const { return phase_.State(); }
+  // How long the inhale or exhale shown lasts from its start at the pace the
+  // frames run at now (an exhale run back after a restart at the inhale's);
+  // 0 in a hold.
+  double ShownPhaseMs() const;
   // The interval last handed to the timer: the phase's own, less how late the
   // tick that set it came.
   uint32_t TimerIntervalMs() const { return timerIntervalMs_; }

@@ -9,9 +9,11 @@
 // one is set, and a listener overrides the events it follows.
 class CAnimWndListener {
  public:
-  // The window entered a phase: at a tick that ended the one before (once
-  // that tick has drawn and set its timer), or breathing in at Play. Called
-  // from inside the tick, so an answer is quick.
+  // The frames entered a phase: at a tick that ended the one before (once
+  // that tick has drawn and set its timer), or at Play, the inhale or, when
+  // a restart's frames run back, the exhale they go on with; then also at the
+  // tick that turns those frames into the inhale. Called from inside the
+  // tick, so an answer is quick.
   virtual void OnPhaseChanged(PhaseState /*entered*/) {}
   // The user dropped the window after dragging it: where it is now.
   virtual void OnDragEnded(const pacer_placement::PacerPlace& /*place*/) {}

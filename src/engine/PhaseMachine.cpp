@@ -9,13 +9,18 @@ int64_t HoldInterval(int32_t pauseMs) { return int64_t{pauseMs} * 1000; }
 
 }  // namespace
 
-int64_t CPhaseMachine::Start(const CBreathTiming& timing) {
+int64_t CPhaseMachine::Start(const CBreathTiming& timing, int32_t framePosition, uint32_t frameCount) {
   state_ = PhaseState::kInhale;
+  // Past the last frame the ping-pong turns back; with fewer than three
+  // frames there is no way back to show.
+  runsBack_ = frameCount >= 3 && (framePosition < 0 || int64_t{framePosition} >= int64_t{frameCount});
   return timing.InhaleFrameUs();
 }
 
 std::optional<int64_t> CPhaseMachine::Step(int32_t framePosition, uint32_t frameCount,
                                            const CBreathTiming& timing) {
+  // Frame 0 has just been drawn: the frames run forward again.
+  if (runsBack_ && framePosition == 1) runsBack_ = false;
   switch (state_) {
     case PhaseState::kHoldAfterExhale:
       state_ = PhaseState::kInhale;
@@ -25,6 +30,7 @@ std::optional<int64_t> CPhaseMachine::Step(int32_t framePosition, uint32_t frame
       // in 64 bits so that the most negative position has a magnitude too.
       if (std::llabs(int64_t{framePosition}) != int64_t{frameCount}) return std::nullopt;
       state_ = PhaseState::kHoldAfterInhale;
+      runsBack_ = false;
       return HoldInterval(timing.PauseAfterInhaleMs());
     case PhaseState::kHoldAfterInhale:
       state_ = PhaseState::kExhale;

@@ -21,10 +21,15 @@ enum class PhaseState : int32_t {
 class CPhaseMachine {
  public:
   PhaseState State() const { return state_; }
+  // The phase the frames show: the state, except after a start whose frames
+  // run back (a restart in the exhale or in the hold after the inhale). Those
+  // frames finish an exhale at the inhale's pace, and the tick that draws the
+  // first frame again turns them into the inhale.
+  PhaseState Shown() const { return runsBack_ ? PhaseState::kExhale : state_; }
 
-  // Playback always begins breathing in, whatever the frame position. Answers
-  // the first interval between ticks, in microseconds.
-  int64_t Start(const CBreathTiming& timing);
+  // Playback always begins breathing in, whatever the frame position it goes
+  // on from. Answers the first interval between ticks, in microseconds.
+  int64_t Start(const CBreathTiming& timing, int32_t framePosition = 0, uint32_t frameCount = 0);
 
   // Run after a tick has drawn its frame. Answers the new interval between
   // ticks, in microseconds, when this tick ends the phase, and none while the
@@ -33,4 +38,5 @@ class CPhaseMachine {
 
  private:
   PhaseState state_ = PhaseState::kIdle;
+  bool runsBack_ = false;
 };

@@ -36,11 +36,10 @@ void CBreathSound::Choose(const SoundChoice& choice) {
     output_.Close();
 }
 
-void CBreathSound::OnPhaseEntered(PhaseState entered, const CBreathTiming& timing) {
+void CBreathSound::OnPhaseEntered(PhaseState entered, double phaseMs) {
   // Followed whatever the style, so that a style chosen later starts in step.
-  // The lengths the phases play, whole milliseconds short of them at most.
-  Perform(schedule_.OnPhaseEntered(entered, static_cast<uint32_t>(timing.InhaleMs()),
-                                   static_cast<uint32_t>(timing.ExhaleMs())));
+  // The length the phase plays, a whole millisecond short of it at most.
+  Perform(schedule_.OnPhaseEntered(entered, static_cast<uint32_t>(phaseMs)));
 }
 
 void CBreathSound::OnPacerStopped() {

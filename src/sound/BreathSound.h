@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BreathTiming.h"
 #include "CueSchedule.h"
 #include "CueSounds.h"
 #include "PhaseMachine.h"
@@ -19,7 +18,8 @@ class CBreathSound {
   void Choose(const SoundChoice& choice);
   [[nodiscard]] const SoundChoice& Choice() const { return choice_; }
 
-  void OnPhaseEntered(PhaseState entered, const CBreathTiming& timing);
+  // The pacer's frames entered a phase that lasts phaseMs.
+  void OnPhaseEntered(PhaseState entered, double phaseMs);
   void OnPacerStopped();
   void OnPacerUnseen();
   void OnPacerSeen();

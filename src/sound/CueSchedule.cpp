@@ -8,32 +8,16 @@ CueAction Nothing() { return {}; }
 
 }  // namespace
 
-CueAction CCueSchedule::OnPhaseEntered(PhaseState entered, uint32_t inhaleMs, uint32_t exhaleMs) {
-  PhaseState motion = entered;
-  uint32_t exhaleLengthMs = exhaleMs;
-  if (entered == PhaseState::kInhale && motion_) {
-    switch (*motion_) {
-      case PhaseState::kInhale:
-      case PhaseState::kExhale:
-        // A restart in mid-phase: the motion and its cue go on.
-        return Nothing();
-      case PhaseState::kHoldAfterInhale:
-        // The frames turn back at the restart and run at the inhale's pace.
-        motion = PhaseState::kExhale;
-        exhaleLengthMs = inhaleMs;
-        break;
-      case PhaseState::kIdle:
-      case PhaseState::kHoldAfterExhale:
-        break;
-    }
-  }
-  motion_ = motion;
+CueAction CCueSchedule::OnPhaseEntered(PhaseState entered, uint32_t phaseMs) {
+  // A restart in mid-phase: the motion and its cue go on.
+  if (motion_ == entered) return Nothing();
+  motion_ = entered;
   if (!seen_) return Nothing();
-  switch (motion) {
+  switch (entered) {
     case PhaseState::kInhale:
-      return Play(CueKind::kInhale, inhaleMs);
+      return Play(CueKind::kInhale, phaseMs);
     case PhaseState::kExhale:
-      return Play(CueKind::kExhale, exhaleLengthMs);
+      return Play(CueKind::kExhale, phaseMs);
     case PhaseState::kHoldAfterInhale:
     case PhaseState::kHoldAfterExhale:
       // A tone still sounding (its phase was cut short) ends with the phase.

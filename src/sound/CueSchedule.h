@@ -23,18 +23,15 @@ struct CueAction {
 // lasts through the phase and is silent in the holds (the tone).
 enum class CueSpan : uint8_t { kPhaseStart, kWholePhase };
 
-// Decides which cue plays at each of the pacer's phase changes. It follows the
-// motion of the pacer, not only its window's state: a restart always enters
-// the inhale, but one made during the hold after the inhale turns the motion
-// back into the exhale there, and one made in mid-inhale or mid-exhale goes on
-// with the motion it was in, so neither starts a cue of the other phase.
+// Decides which cue plays at each phase the pacer's frames enter. A restart
+// reports the phase its frames go on with: the one they were in already (a
+// restart in mid-inhale or mid-exhale) goes on with the cue it has.
 class CCueSchedule {
  public:
   void SetSpan(CueSpan span) { span_ = span; }
 
-  // The pacer window entered a phase; inhaleMs and exhaleMs are the lengths
-  // of the two phases as they play now.
-  [[nodiscard]] CueAction OnPhaseEntered(PhaseState entered, uint32_t inhaleMs, uint32_t exhaleMs);
+  // The pacer's frames entered a phase, which lasts phaseMs as it plays now.
+  [[nodiscard]] CueAction OnPhaseEntered(PhaseState entered, uint32_t phaseMs);
   // The pacer stopped: a cue that sounds stops, and the next play is a new
   // breath.
   [[nodiscard]] CueAction OnStopped();
@@ -45,7 +42,7 @@ class CCueSchedule {
   void OnSeen() { seen_ = true; }
 
  private:
-  // The phase the pacer's motion is in; none before the first play.
+  // The phase the pacer's frames are in; none before the first play.
   std::optional<PhaseState> motion_;
   bool seen_ = true;
   CueSpan span_ = CueSpan::kPhaseStart;

@@ -17,8 +17,8 @@ inline constexpr double kInhaleToneToHz = 523.0;
 inline constexpr double kExhaleToneFromHz = 349.0;
 inline constexpr double kExhaleToneToHz = 262.0;
 
-// The sound of each cue in the chosen style. An own sound that could not be
-// read plays as the bell of its phase.
+// The sound of each cue in the chosen style, every one as loud as the others.
+// An own sound that could not be read plays as the bell of its phase.
 class CCueSounds {
  public:
   void SetStyle(SoundStyle style);

@@ -91,7 +91,7 @@ void CPreferencesPart::OnPacerSightChanged() {
 }
 
 void CPreferencesPart::OnPhaseEntered(PhaseState entered) {
-  sound.OnPhaseEntered(entered, pacer_.Window().Timing());
+  sound.OnPhaseEntered(entered, pacer_.Window().ShownPhaseMs());
 }
 
 void CPreferencesPart::RunRequest(const command_line::Request& request) {

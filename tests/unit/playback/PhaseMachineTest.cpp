@@ -30,9 +30,9 @@ class PacerSimulation {
       : frameCount_(frameCount), timing_(timing) {}
 
   std::optional<uint32_t> Play() {
-    const std::optional<uint32_t> frame = StepPingPong(position_, frameCount_);
-    intervalUs_ = machine_.Start(timing_);
-    return frame;
+    // The frames go on from the position that Play's own drawing steps on.
+    intervalUs_ = machine_.Start(timing_, position_, frameCount_);
+    return StepPingPong(position_, frameCount_);
   }
 
   Tick NextTick() {
@@ -49,6 +49,7 @@ class PacerSimulation {
   }
 
   PhaseState State() const { return machine_.State(); }
+  PhaseState Shown() const { return machine_.Shown(); }
   int64_t IntervalUs() const { return intervalUs_; }
   void SetPosition(int32_t position) { position_ = position; }
   int32_t Position() const { return position_; }
@@ -189,6 +190,51 @@ TEST_F(PhaseMachineTest, ARestartDuringTheExhaleCarriesOnUpwardAndSkipsTheHold) 
       {2, kInhale, 749750}, {3, kInhale, 749750}, {4, kHoldAfterInhale, 250000},
   };
   EXPECT_EQ(pacer.NextTicks(7), expected);
+}
+
+// The phases the frames show as the window reports them: the one Play goes
+// on with, then each one a tick enters, until there are as many as wanted.
+std::vector<PhaseState> ShownAcrossARestart(PacerSimulation& pacer, int ticksBefore, std::size_t wanted) {
+  pacer.Play();
+  std::vector<PhaseState> shown = {pacer.Shown()};
+  const auto tick = [&] {
+    const PhaseState before = pacer.Shown();
+    pacer.NextTick();
+    if (pacer.Shown() != before) shown.push_back(pacer.Shown());
+  };
+  for (int i = 0; i < ticksBefore; ++i) tick();
+  // The application's restart: the position kept, Play, the position back.
+  const int32_t kept = pacer.Position();
+  pacer.Play();
+  pacer.SetPosition(kept);
+  shown.push_back(pacer.Shown());
+  for (int i = 0; i < 30 && shown.size() < wanted; ++i) tick();
+  return shown;
+}
+
+TEST_F(PhaseMachineTest, ARestartInEachPhaseShowsEveryInhaleAndExhaleOnce) {
+  timing.ComputeFrameIntervals(5);
+  struct Case {
+    const char* restartedIn;
+    int ticksBefore;
+    std::vector<PhaseState> shown;
+  };
+  // Five frames: the inhale draws 1 to 4, the hold 3, the exhale 2 and 1,
+  // the hold 0. A phase reported twice in a row is one the restart goes on
+  // with; frames that run back turn into the inhale at frame 0.
+  const std::vector<Case> cases = {
+      {"mid-inhale", 2, {kInhale, kInhale, kHoldAfterInhale, kExhale, kHoldAfterExhale, kInhale}},
+      {"the hold after the inhale", 4, {kInhale, kHoldAfterInhale, kExhale, kInhale, kHoldAfterInhale}},
+      {"mid-exhale", 6, {kInhale, kHoldAfterInhale, kExhale, kExhale, kInhale, kHoldAfterInhale}},
+      {"the hold after the exhale",
+       7,
+       {kInhale, kHoldAfterInhale, kExhale, kHoldAfterExhale, kInhale, kHoldAfterInhale}},
+  };
+  for (const Case& c : cases) {
+    PacerSimulation pacer(5, timing);
+    EXPECT_EQ(ShownAcrossARestart(pacer, c.ticksBefore, c.shown.size()), c.shown)
+        << "restarted in " << c.restartedIn;
+  }
 }
 
 TEST_F(PhaseMachineTest, TheMostNegativePositionIsNotTheEndOfTheInhale) {

@@ -17,6 +17,8 @@ struct Step {
   Event event;
   PhaseState phase;
   CueAction expected;
+  // How long the phase entered plays.
+  uint32_t phaseMs = 0;
 };
 
 const CueAction kNothing{};
@@ -24,7 +26,12 @@ const CueAction kStop{CueAction::What::kStop, CueKind::kInhale, 0};
 const CueAction kInhaleCue{CueAction::What::kPlay, CueKind::kInhale, kInhaleMs};
 const CueAction kExhaleCue{CueAction::What::kPlay, CueKind::kExhale, kExhaleMs};
 
-Step Enter(PhaseState phase, CueAction expected) { return {Event::kEnter, phase, expected}; }
+Step Enter(PhaseState phase, CueAction expected) {
+  return {Event::kEnter, phase, expected, phase == PhaseState::kExhale ? kExhaleMs : kInhaleMs};
+}
+Step EnterLasting(PhaseState phase, uint32_t phaseMs, CueAction expected) {
+  return {Event::kEnter, phase, expected, phaseMs};
+}
 Step Stopped() { return {Event::kStop, PhaseState::kIdle, kStop}; }
 Step Unseen() { return {Event::kUnseen, PhaseState::kIdle, kStop}; }
 Step Seen() { return {Event::kSeen, PhaseState::kIdle, kNothing}; }
@@ -48,7 +55,7 @@ void RunScript(CCueSchedule& schedule, const std::vector<Step>& script) {
     CueAction action;
     switch (step.event) {
       case Event::kEnter:
-        action = schedule.OnPhaseEntered(step.phase, kInhaleMs, kExhaleMs);
+        action = schedule.OnPhaseEntered(step.phase, step.phaseMs);
         break;
       case Event::kStop:
         action = schedule.OnStopped();
@@ -83,19 +90,21 @@ TEST(CueScheduleTest, AWholePhaseCueStopsInTheHolds) {
 
 TEST(CueScheduleTest, ARestartInMidPhaseGoesOnWithTheCueItHas) {
   CCueSchedule schedule;
-  // Restarts always enter the inhale: in mid-inhale and in mid-exhale the
-  // motion goes on, and nothing new plays.
+  // A restart reports the phase its frames go on with: in mid-inhale and in
+  // mid-exhale the one they are in, and nothing new plays. Frames run back
+  // after a restart turn into the inhale later, which cues it.
   RunScript(schedule,
             {Enter(kInhale, kInhaleCue), Enter(kInhale, kNothing), Enter(kInhale, kNothing),
-             Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue), Enter(kInhale, kNothing),
-             Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue)});
+             Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue), Enter(kExhale, kNothing),
+             Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue)});
 }
 
-TEST(CueScheduleTest, ARestartInTheHoldAfterTheInhaleStartsTheExhaleAtTheInhalesPace) {
+TEST(CueScheduleTest, ARestartInTheHoldAfterTheInhaleStartsTheExhaleForAsLongAsItPlays) {
   CCueSchedule schedule;
+  // The frames turn back at once, at the inhale's pace.
   const CueAction turnedBack{CueAction::What::kPlay, CueKind::kExhale, kInhaleMs};
-  RunScript(schedule,
-            {Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing), Enter(kInhale, turnedBack)});
+  RunScript(schedule, {Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing),
+                       EnterLasting(kExhale, kInhaleMs, turnedBack), Enter(kInhale, kInhaleCue)});
 }
 
 TEST(CueScheduleTest, ARestartInTheHoldAfterTheExhaleStartsTheInhale) {
@@ -122,10 +131,11 @@ TEST(CueScheduleTest, NothingPlaysWhileUnseenAndTheCuesGoOnInStepAfterwards) {
 TEST(CueScheduleTest, ARestartWhileUnseenIsFollowedWithoutACue) {
   CCueSchedule schedule;
   // Paused in mid-exhale, then a Preview restarts the pacer: the motion goes
-  // on backwards, so no inhale cue plays once it is seen.
-  RunScript(schedule, {Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing),
-                       Enter(kExhale, kExhaleCue), Unseen(), Enter(kInhale, kNothing), Seen(),
-                       Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue)});
+  // on backwards, so no cue plays once it is seen until it turns.
+  RunScript(schedule,
+            {Enter(kInhale, kInhaleCue), Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue),
+             Unseen(), Enter(kExhale, kNothing), Seen(), Enter(kInhale, kInhaleCue),
+             Enter(kHoldAfterInhale, kNothing), Enter(kExhale, kExhaleCue)});
 }
 
 }  // namespace

@@ -66,6 +66,26 @@ inline float LargestStep(const std::vector<float>& samples, std::size_t begin, s
   return largest;
 }
 
+// The largest third difference in samples[begin, end): a pure tone's is a
+// small share of its level (under 1 % below 600 Hz at 16 kHz), while a cut
+// or a start without a fade makes one of the size of the level itself.
+inline float WorstThirdDifference(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
+  float worst = 0.0f;
+  for (std::size_t i = begin + 3; i < end && i < samples.size(); ++i)
+    worst = std::max(worst,
+                     std::abs(samples[i] - 3.0f * samples[i - 1] + 3.0f * samples[i - 2] - samples[i - 3]));
+  return worst;
+}
+
+// The root mean square of samples[begin, end), 0 for none.
+inline double Rms(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
+  double sum = 0.0;
+  std::size_t count = 0;
+  for (std::size_t i = begin; i < end && i < samples.size(); ++i, ++count)
+    sum += double{samples[i]} * samples[i];
+  return count == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(count));
+}
+
 // The largest magnitude in samples[begin, end).
 inline float Peak(const std::vector<float>& samples, std::size_t begin, std::size_t end) {
   float peak = 0.0f;

@@ -244,6 +244,25 @@ TEST_F(AnimWndTest, ReportsEachPhaseItEntersOnceAndTheInhaleAtEveryPlay) {
   EXPECT_EQ(recorder.entered_.size(), 6u);
 }
 
+TEST_F(AnimWndTest, ARestartInTheExhaleReportsTheExhaleItGoesOnWithAndThenTheTurnIntoTheInhale) {
+  EnteredPhases recorder;
+  window.SetListener(&recorder);
+  ASSERT_EQ(window.Play(&pacer), 1);
+  for (int i = 0; i < 5; ++i) Tick();  // 1 2 3 4, then back to 3
+  using enum PhaseState;
+  ASSERT_EQ(recorder.entered_, (std::vector<PhaseState>{kInhale, kHoldAfterInhale, kExhale}));
+  const int kept = pacer.FramePosition();
+  window.Stop();
+  ASSERT_EQ(window.Play(&pacer), 1);
+  pacer.SetFramePosition(kept);
+  EXPECT_EQ(recorder.entered_.back(), kExhale) << "the frames still run back";
+  for (int i = 0; i < 3; ++i) Tick();  // 2 again, 1, then 0
+  EXPECT_EQ(recorder.entered_,
+            (std::vector<PhaseState>{kInhale, kHoldAfterInhale, kExhale, kExhale, kInhale}))
+      << "the frame that turns them forward is the inhale's";
+  window.SetListener(nullptr);
+}
+
 TEST_F(AnimWndTest, TheTimerTicksByItself) {
   window.SetRate(120.0f);  // 299 ms of each 500 ms breath in: 74.75 ms per frame
   window.SetPauses(0, 0);

@@ -1,21 +1,26 @@
 // The breath cues as the program plays them, recorded under Wine. The script
 // beside this file starts a private PulseAudio with a null sink and records
 // its monitor while this program, in "play" mode, runs the real application
-// object with a shipped pacer: each style in turn, then a lock and the user's
-// pause during a tone, and a sleeping display during the bells. It writes
-// when each phase began and when the program was to be silent, on the system
-// clock the recording is timed by. In "check" mode it finds each cue's onset
-// in the recording and holds it against the pacer's phase changes. In
-// "silent" mode, run with no sound server, the pacer must play on with no
-// device and no message.
+// object with a shipped pacer: each style in turn at one volume, restarts in
+// each phase, a change of shape and then of style, then a lock and the
+// user's pauses during a tone, a sleeping display during the bells, and
+// Preferences' Test cancelled. It writes when each phase began and when the
+// program was to be silent, on the system clock the recording is timed by.
+// In "check" mode it finds each cue in the recording and holds it against
+// the pacer's phase changes, looks for clicks at the turns and where the
+// sound stops, and measures each style's loudness. In "silent" mode, run
+// with no sound server, the pacer must play on with no device and no
+// message.
 #include <windows.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,15 +33,27 @@
 
 namespace {
 
-// The pacer breathes at 12 a minute, half in, with holds of 750 ms: each
-// phase starts 3.25 s after the one before.
+// The pacer breathes at 12 a minute, half in: each phase lasts 2.5 s, and
+// the holds 750 ms where there are any.
 constexpr int kRate = 1200;
 constexpr int kHoldMs = 750;
 constexpr DWORD kStyleMs = 9000;
-// How far a cue's onset may lie from its phase change, and how soon after
-// the pacer goes out of sight the sound must have stopped.
-constexpr double kOnsetToleranceMs = 60.0;
-constexpr double kStopWithinMs = 60.0;
+// Every style sounds at this volume, half of the slider, while its loudness
+// is measured; the journeys after that play at the top volume, where a click
+// stands out furthest above what the sound server itself adds.
+constexpr int kVolume = 50;
+// How late a cue's onset may come after its phase change (the output keeps
+// the device 120 ms ahead, and the sound server takes some more), how early
+// it may seem to come, and how soon after the pacer goes out of sight the
+// sound must have faded out.
+constexpr double kOnsetLatencyMs = 200.0;
+constexpr double kOnsetEarlyMs = 30.0;
+constexpr double kStopWithinMs = 200.0;
+// A click's third difference against the tone's level: a pure tone's stays
+// under 1 % here.
+constexpr double kClickShare = 0.015;
+// How far the styles' loudness may lie apart at one volume.
+constexpr double kLoudnessToleranceDb = 1.5;
 constexpr uint32_t kRecordingRate = 16000;
 constexpr double kOwnInhaleHz = 880.0;
 constexpr double kOwnExhaleHz = 330.0;
@@ -107,13 +124,23 @@ struct Player {
   }
 
   void Choose(SoundStyle style, const std::string& folder) {
-    app.PreferencesPart().preferences.sound = {style, SoundChoice::kLoudest, folder + "\\inhale.wav",
+    app.PreferencesPart().preferences.sound = {style, volume, folder + "\\inhale.wav",
                                                folder + "\\exhale.wav"};
     app.PreferencesPart().ApplyPreferences();
   }
 
+  int volume = kVolume;
+
   CHalcyraApp app;
 };
+
+// Runs until the pacer window's own state is the one given, then for
+// afterMs more.
+void RunUntilPhase(const CHalcyraApp& app, PhaseState state, DWORD afterMs) {
+  const ULONGLONG end = GetTickCount64() + 15000;
+  while (app.pacer.Window().Phase() != state && GetTickCount64() < end) DispatchMessagesForAWhile(5);
+  RunFor(afterMs);
+}
 
 int Play(const std::string& logPath, const std::string& pacersFolder, const std::string& ownFolder) {
   WriteSine(ownFolder + "\\inhale.wav", kOwnInhaleHz);
@@ -135,6 +162,17 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
     log << "end " << UnixNanoseconds() << '\n';
     RunFor(500);
   };
+  const auto silentFor = [&](DWORD milliseconds, const std::function<void()>& silence,
+                             const std::function<void()>& sound) {
+    log << "silent " << UnixNanoseconds();
+    silence();
+    RunFor(milliseconds);
+    log << ' ' << UnixNanoseconds() << '\n';
+    sound();
+  };
+  // Each style at one volume, for as long as two breaths' cues, with no
+  // holds: each cue follows the one before at once.
+  app.SetPattern({500, 500, 0, 0});
   for (const auto& [name, style] :
        {std::pair{"bells", SoundStyle::kBells}, std::pair{"tone", SoundStyle::kTone},
         std::pair{"own", SoundStyle::kOwn}}) {
@@ -142,40 +180,71 @@ int Play(const std::string& logPath, const std::string& pacersFolder, const std:
     RunFor(kStyleMs);
     endSegment();
   }
-  // Locked in mid-inhale: the tone stops at once, nothing sounds while
+  app.SetPattern({500, 500, kHoldMs, kHoldMs});
+  player.volume = SoundChoice::kLoudest;
+  // A restart (a Preview) in mid-inhale, in the hold after it, in mid-exhale
+  // and in the hold after it: every inhale and exhale the frames show sounds.
+  segment("restarts", SoundStyle::kTone);
+  RunFor(1000);
+  app.RestartPacer();
+  RunUntilPhase(app, PhaseState::kHoldAfterInhale, 300);
+  app.RestartPacer();
+  RunUntilPhase(app, PhaseState::kHoldAfterInhale, 0);
+  RunUntilPhase(app, PhaseState::kExhale, 1000);
+  app.RestartPacer();
+  RunUntilPhase(app, PhaseState::kHoldAfterInhale, 0);
+  RunUntilPhase(app, PhaseState::kHoldAfterExhale, 300);
+  app.RestartPacer();
+  RunUntilPhase(app, PhaseState::kExhale, 2000);
+  endSegment();
+  // Another shape, and then the tone chosen: the cues go on at once.
+  segment("shape-then-tone", SoundStyle::kBells);
+  RunFor(1500);
+  log << "pacer " << UnixNanoseconds() << '\n';
+  app.TakeChosenPacer(pacersFolder + "\\teal circle.aad", ownFolder + "\\teal circle.ini");
+  player.Choose(SoundStyle::kTone, ownFolder);
+  RunFor(8000);
+  endSegment();
+  // Locked in mid-inhale: the tone fades out at once, nothing sounds while
   // locked, and the cues go on from the next phase change after the unlock.
   segment("locked", SoundStyle::kTone);
   RunFor(1500);
-  log << "silent " << UnixNanoseconds();
-  SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1);
-  RunFor(4000);
-  log << ' ' << UnixNanoseconds() << '\n';
-  SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
+  silentFor(
+      4000, [&] { SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1); },
+      [&] { SendMessageA(frame, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1); });
   // Long enough for the exhale and the whole inhale after it to sound.
   RunFor(8000);
   endSegment();
-  // The user's pause in mid-inhale silences the tone at once, before its fade
-  // out ends; Resume goes on within that inhale, and the cues with the next
-  // phase change.
+  // The user's pause in mid-phase, three times over, silences the tone at
+  // once, before its fade out ends; each Resume goes on within that phase,
+  // and the cues with the next phase change.
   segment("paused", SoundStyle::kTone);
-  RunFor(1500);
-  log << "silent " << UnixNanoseconds();
-  app.PauseAndSessionPart().PausePacer();
-  RunFor(4000);
-  log << ' ' << UnixNanoseconds() << '\n';
-  app.PauseAndSessionPart().ResumePacer();
-  RunFor(6000);
+  for (const DWORD before : {1500u, 1200u, 1900u}) {
+    RunFor(before);
+    silentFor(
+        1000, [&] { app.PauseAndSessionPart().PausePacer(); },
+        [&] { app.PauseAndSessionPart().ResumePacer(); });
+  }
+  RunFor(7000);
   endSegment();
   // A display that sleeps pauses the pacer as the lock does.
   segment("asleep", SoundStyle::kBells);
   RunFor(4000);
-  log << "silent " << UnixNanoseconds();
-  SendDisplayState(frame, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff);
-  RunFor(4000);
-  log << ' ' << UnixNanoseconds() << '\n';
-  SendDisplayState(frame, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOn);
+  silentFor(
+      4000, [&] { SendDisplayState(frame, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOff); },
+      [&] { SendDisplayState(frame, GUID_CONSOLE_DISPLAY_STATE, sizeof(DWORD), PowerMonitorOn); });
   RunFor(5000);
   endSegment();
+  // Preferences' Test, cancelled while its tone sounds: the program's own
+  // cue, logged as an inhale, then silence from the Cancel.
+  player.Choose(SoundStyle::kOff, ownFolder);
+  log << "segment cancel " << UnixNanoseconds() << '\n';
+  log << "phase " << UnixNanoseconds() << ' ' << static_cast<int>(PhaseState::kInhale) << '\n';
+  if (!app.PreferencesPart().sound.Test({SoundStyle::kTone, player.volume, "", ""})) return 1;
+  RunFor(1000);
+  silentFor(
+      2000, [&] { app.PreferencesPart().sound.EndTest(); }, [] {});
+  log << "end " << UnixNanoseconds() << '\n';
   DestroyWindow(frame);
   DispatchWaitingMessages();
   return 0;
@@ -276,6 +345,11 @@ std::vector<Segment> ReadLog(const std::string& path, int64_t recordingStart) {
       int phase = 0;
       words >> at >> phase;
       segments.back().changes.push_back({seconds(at), static_cast<PhaseState>(phase)});
+    } else if (word == "pacer") {
+      // Another pacer: a new breath, whose first phase is a new one.
+      int64_t at = 0;
+      words >> at;
+      segments.back().changes.push_back({seconds(at), PhaseState::kIdle});
     } else if (word == "silent") {
       int64_t from = 0;
       int64_t to = 0;
@@ -294,6 +368,29 @@ std::size_t SampleAt(double seconds) {
   return seconds <= 0.0 ? 0 : static_cast<std::size_t>(seconds * kRecordingRate);
 }
 
+// The worst third difference in samples[begin, end) against level.
+double ClickShare(const std::vector<float>& samples, double from, double to, float level) {
+  return sound_analysis::WorstThirdDifference(samples, SampleAt(from), SampleAt(to)) / level;
+}
+
+// The loudness of a style: the RMS of its cues while they sound, in dBFS.
+struct Loudness {
+  double energy = 0.0;
+  std::size_t count = 0;
+  void Add(const std::vector<float>& samples, std::size_t from, std::size_t to) {
+    const double rms = sound_analysis::Rms(samples, from, to);
+    energy += rms * rms * static_cast<double>(to - from);
+    count += to - from;
+  }
+  [[nodiscard]] double Dbfs() const {
+    return count == 0 ? -999.0 : 10.0 * std::log10(energy / static_cast<double>(count));
+  }
+};
+
+bool IsToneSegment(const std::string& name) {
+  return name == "tone" || name == "restarts" || name == "locked" || name == "paused" || name == "cancel";
+}
+
 int Check(const std::string& logPath, const std::string& recordingPath, int64_t recordingStart) {
   const std::vector<float> samples = ReadRecording(recordingPath);
   const std::vector<Segment> segments = ReadLog(logPath, recordingStart);
@@ -302,37 +399,73 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
   std::vector<double> onsetSeconds;
   for (const std::size_t onset : onsets) onsetSeconds.push_back(static_cast<double>(onset) / kRecordingRate);
   int faults = 0;
-  std::printf("| style | cue | phase change (s) | onset (s) | onset - change (ms) | pitch (Hz) |\n");
+  std::map<std::string, Loudness> loudness;
+  std::printf("| segment | cue | phase change (s) | onset (s) | onset - change (ms) | pitch (Hz) |\n");
   std::printf("|---|---|---|---|---|---|\n");
   for (const Segment& segment : segments) {
     std::map<PhaseState, std::vector<double>> pitches;
     std::vector<bool> onsetMatched(onsetSeconds.size(), false);
-    for (const Change& change : segment.changes) {
-      if (change.entered != PhaseState::kInhale && change.entered != PhaseState::kExhale) continue;
+    std::optional<PhaseState> previous;
+    std::optional<PhaseState> lastCue;
+    for (std::size_t c = 0; c < segment.changes.size(); ++c) {
+      const Change& change = segment.changes[c];
+      // A restart reports the phase its frames go on with: no new cue.
+      const bool goesOn = previous == change.entered;
+      previous = change.entered;
+      if (change.entered == PhaseState::kIdle) lastCue.reset();
+      if (goesOn || (change.entered != PhaseState::kInhale && change.entered != PhaseState::kExhale))
+        continue;
+      // The frames show an inhale between two exhales, and the other way
+      // round: one that went unreported would sound no cue.
+      if (lastCue == change.entered) {
+        std::printf("| %s | %s again | %.3f | unreported turn | - | - |\n", segment.name.c_str(),
+                    change.entered == PhaseState::kInhale ? "inhale" : "exhale", change.at - segment.start);
+        ++faults;
+      }
+      lastCue = change.entered;
       bool silenced = false;
       for (const auto& [from, to] : segment.silences)
         silenced = silenced || (change.at >= from && change.at <= to);
       if (silenced) continue;
-      std::size_t nearest = onsetSeconds.size();
-      for (std::size_t i = 0; i < onsetSeconds.size(); ++i)
-        if (nearest == onsetSeconds.size() ||
-            std::abs(onsetSeconds[i] - change.at) < std::abs(onsetSeconds[nearest] - change.at))
-          nearest = i;
       const char* cue = change.entered == PhaseState::kInhale ? "inhale" : "exhale";
-      if (nearest == onsetSeconds.size() ||
-          std::abs(onsetSeconds[nearest] - change.at) * 1000.0 > kOnsetToleranceMs) {
+      // The first onset from a little before the change on.
+      std::size_t nearest = 0;
+      while (nearest < onsetSeconds.size() && onsetSeconds[nearest] < change.at - kOnsetEarlyMs / 1000.0)
+        ++nearest;
+      const double lateMs =
+          nearest < onsetSeconds.size() ? (onsetSeconds[nearest] - change.at) * 1000.0 : 1e9;
+      const bool onTime = lateMs >= -kOnsetEarlyMs && lateMs <= kOnsetLatencyMs;
+      // A cue that follows one still sounding starts after that one's fade,
+      // with no silence between for an onset.
+      const bool follows =
+          sound_analysis::Peak(samples, SampleAt(change.at - 0.05), SampleAt(change.at)) >= kThreshold;
+      const double soundFrom = onTime ? onsetSeconds[nearest] + 0.02 : change.at + kOnsetLatencyMs / 1000.0;
+      const bool sounds =
+          sound_analysis::Peak(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2)) >= kThreshold;
+      if (!sounds || (!onTime && !follows)) {
         std::printf("| %s | %s | %.3f | none | - | - |\n", segment.name.c_str(), cue,
                     change.at - segment.start);
         ++faults;
         continue;
       }
-      onsetMatched[nearest] = true;
-      const std::size_t from = onsets[nearest] + SampleAt(0.02);
-      const double hz = sound_analysis::DominantHz(samples, from, from + SampleAt(0.2), kRecordingRate);
+      if (onTime) onsetMatched[nearest] = true;
+      const double hz =
+          sound_analysis::DominantHz(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2), kRecordingRate);
       pitches[change.entered].push_back(hz);
-      std::printf("| %s | %s | %.3f | %.3f | %+.0f | %.0f |\n", segment.name.c_str(), cue,
-                  change.at - segment.start, onsetSeconds[nearest] - segment.start,
-                  (onsetSeconds[nearest] - change.at) * 1000.0, hz);
+      if (onTime) {
+        std::printf("| %s | %s | %.3f | %.3f | %+.0f | %.0f |\n", segment.name.c_str(), cue,
+                    change.at - segment.start, onsetSeconds[nearest] - segment.start,
+                    (onsetSeconds[nearest] - change.at) * 1000.0, hz);
+        // While it sounds: a bell for its length, an own sound for its
+        // length, a tone until its phase ends.
+        const double next = c + 1 < segment.changes.size() ? segment.changes[c + 1].at : segment.end;
+        const double length = segment.name == "bells" ? 1.4 : segment.name == "own" ? 0.4 : next - change.at;
+        if (segment.name == "bells" || segment.name == "tone" || segment.name == "own")
+          loudness[segment.name].Add(samples, onsets[nearest], onsets[nearest] + SampleAt(length));
+      } else {
+        std::printf("| %s | %s | %.3f | follows | - | %.0f |\n", segment.name.c_str(), cue,
+                    change.at - segment.start, hz);
+      }
     }
     // No cue sounds where the pacer changed no phase.
     for (std::size_t i = 0; i < onsetSeconds.size(); ++i) {
@@ -348,7 +481,7 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
     };
     const double inhaleHz = mean(pitches[PhaseState::kInhale]);
     const double exhaleHz = mean(pitches[PhaseState::kExhale]);
-    if (!(inhaleHz > exhaleHz * 1.1)) {
+    if (!pitches[PhaseState::kExhale].empty() && !(inhaleHz > exhaleHz * 1.1)) {
       std::printf("%s: the inhale (%.0f Hz) does not sound above the exhale (%.0f Hz)\n",
                   segment.name.c_str(), inhaleHz, exhaleHz);
       ++faults;
@@ -356,10 +489,36 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
     for (const auto& [from, to] : segment.silences) {
       const float peak = sound_analysis::Peak(samples, SampleAt(from + kStopWithinMs / 1000.0), SampleAt(to));
       const float before = sound_analysis::Peak(samples, SampleAt(from - 0.1), SampleAt(from));
-      std::printf(
-          "%s: peak %.4f in the 100 ms before going out of sight, %.4f from %.0f ms after it for %.1f s\n",
-          segment.name.c_str(), before, peak, kStopWithinMs, to - from);
+      std::printf("%s: peak %.4f in the 100 ms before going silent, %.4f from %.0f ms after it for %.1f s\n",
+                  segment.name.c_str(), before, peak, kStopWithinMs, to - from);
       if (peak >= kThreshold / 4.0f) ++faults;
+    }
+    if (!IsToneSegment(segment.name)) continue;
+    // A pure tone's third difference is a small share of its level; a cut,
+    // a gap or a start without a fade is of the size of the level itself.
+    const float level = sound_analysis::Peak(samples, SampleAt(segment.start), SampleAt(segment.end));
+    double turns = 0.0;
+    for (const Change& change : segment.changes)
+      turns = std::max(turns, ClickShare(samples, change.at - 0.15, change.at + 0.3, level));
+    double silencing = 0.0;
+    for (const auto& [from, to] : segment.silences)
+      silencing = std::max(silencing, ClickShare(samples, from - 0.05, from + 0.4, level));
+    const double whole = ClickShare(samples, segment.start, segment.end, level);
+    std::printf(
+        "%s: level %.4f; worst third difference %.2f %% of it at turns, %.2f %% going silent, %.2f %% "
+        "anywhere\n",
+        segment.name.c_str(), level, turns * 100.0, silencing * 100.0, whole * 100.0);
+    if (turns > kClickShare || silencing > kClickShare) ++faults;
+  }
+  // Equally loud at one volume: each style's RMS while it sounds.
+  std::printf("loudness at volume %d:", kVolume);
+  for (const auto& [name, measure] : loudness) std::printf(" %s %.1f dBFS;", name.c_str(), measure.Dbfs());
+  std::printf("\n");
+  const double bells = loudness["bells"].Dbfs();
+  for (const char* style : {"tone", "own"}) {
+    if (std::abs(loudness[style].Dbfs() - bells) > kLoudnessToleranceDb) {
+      std::printf("%s is %.1f dB from the bells\n", style, loudness[style].Dbfs() - bells);
+      ++faults;
     }
   }
   if (samples.empty()) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Records the breath cues the program plays under Wine and checks them against
-# the pacer's phase changes:
+# the pacer's phase changes, for clicks and for each style's loudness:
 #   record-cues.sh PLAYER.exe DIST_FOLDER WORK_FOLDER
 # First the pacer plays with no sound server at all, and must play on
 # silently; then a private PulseAudio with a null sink is started (and ended)
@@ -41,8 +41,10 @@ export XDG_RUNTIME_DIR="$work/pulse"
 unset PULSE_SERVER
 halcyra_start_pulse "$XDG_RUNTIME_DIR" || exit 1
 recording="$work/cues.raw"
-# Small fragments, so that the file grows steadily with the recording.
-parec --latency-msec=5 --process-time-msec=5 -d null.monitor --format=s16le --rate=16000 --channels=1 \
+# Small fragments, so that the file grows steadily with the recording, but
+# not so small that a busy machine makes the recorder drop samples, which
+# would read as clicks.
+parec --latency-msec=20 --process-time-msec=10 -d null.monitor --format=s16le --rate=16000 --channels=1 \
   >"$recording" &
 parec_pid=$!
 for look in $(seq 1 500); do
