@@ -136,6 +136,26 @@ TEST_F(WithoutGreetingTest, MessagesCarryingAddressesFromOutsideLeaveTheProgramR
   ExitCleanly();
 }
 
+// Any program can send a window a creation message, with a record whose
+// object pointer means nothing in the program; so too as an MDI child's,
+// whose pointer would be read as the MDI record.
+TEST_F(WithoutGreetingTest, ACreationMessageFromOutsideLeavesTheProgramRunning) {
+  const HWND pacer = WaitForPacerWindow();
+  ASSERT_NE(pacer, nullptr);
+  for (const HWND window : {frame_, pacer}) {
+    for (const DWORD extendedStyle : {DWORD{0}, DWORD{WS_EX_MDICHILD}}) {
+      CREATESTRUCTA record = {};
+      record.lpCreateParams = reinterpret_cast<void*>(0x12345678);
+      record.dwExStyle = extendedStyle;
+      SendBounded(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&record));
+      ASSERT_TRUE(program_.IsRunning())
+          << (window == frame_ ? "the frame" : "the pacer window") << ", style " << extendedStyle;
+    }
+  }
+  EXPECT_EQ(WaitForPacerWindow(), pacer) << "the pacer plays on";
+  ExitCleanly();
+}
+
 class DeviceAsLastPacerTest : public BadInputTest {
  protected:
   void BeforeStart() override {
