@@ -33,7 +33,7 @@ void CHalcyraApp::SwitchPacer() {
   std::string chosenPacerPath;
   std::string chosenIniPath;
   {
-    const command_line::CBlockingDialog blocking(blockingDialogs_);
+    const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kChangeShape);
     CChangeShapeDlg dialog;
     dialog.SetFolder(pacersFolder);
     if (dialog.DoModal() != IDOK) return;
@@ -44,16 +44,8 @@ void CHalcyraApp::SwitchPacer() {
 }
 
 void CHalcyraApp::ShowOptions() {
-  // One panel at a time: two double-clicks on the tray icon queued before the
-  // first is handled each ask for one, and the tray's own look finds none yet.
-  if (openOptionsPanel != nullptr) {
-    openOptionsPanel->BringToFront();
-    return;
-  }
   COptionsDlg panel;
-  openOptionsPanel = &panel;
   static_cast<void>(panel.DoModal());
-  openOptionsPanel = nullptr;
 }
 
 void CHalcyraApp::ShowGreeting() {
