@@ -2,6 +2,8 @@
 #include "ChangeShapeDlg.h"
 #include "ColorSettingDlg.h"
 #include "CommandIds.h"
+#include "DisplayDepth.h"
+#include "FrameWnd.h"
 #include "GreetingDlg.h"
 #include "HalcyraApp.h"
 #include "OptionsDlg.h"
@@ -64,6 +66,12 @@ void CHalcyraApp::ShowAbout() {
 }
 
 void CHalcyraApp::ShowColorSetting(bool openedFromMenu) {
+  // At start-up the warning is made only for a display it would warn of: one
+  // made to close unseen would still count as open, and a request for the
+  // warning that came meanwhile would find it and be lost with it.
+  if (!openedFromMenu && MainWnd() != nullptr &&
+      DisplayBitsPerPixel(MainWnd()->GetSafeHwnd()) >= CColorSettingDlg::kRequiredBitsPerPixel)
+    return;
   CColorSettingDlg dialog;
   dialog.SetOpenedFromMenu(openedFromMenu);
   static_cast<void>(dialog.DoModal());
