@@ -35,7 +35,10 @@ int CWindowBase::Destroy() {
 
 LRESULT CWindowBase::StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CWindowBase* self = ObjectOf(window);
-  if (message == WM_NCCREATE && self == nullptr && objectBeingCreated != nullptr) {
+  // A bound window was made already: this creation message is not its own,
+  // and its record's title and scroll bars are not taken.
+  if (message == WM_NCCREATE && self != nullptr) return TRUE;
+  if (message == WM_NCCREATE && objectBeingCreated != nullptr) {
     self = std::exchange(objectBeingCreated, nullptr);
     self->Bind(window);
   }

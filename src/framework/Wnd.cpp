@@ -56,7 +56,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK CWnd::StaticWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* self = reinterpret_cast<CWnd*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (message == WM_NCCREATE && self == nullptr && objectBeingCreated != nullptr) {
+  // A window that is bound was made already, so this creation message is not
+  // its own: the default procedure would take the record's title for it, and
+  // the main frame is found by its title.
+  if (message == WM_NCCREATE && self != nullptr) return TRUE;
+  if (message == WM_NCCREATE && objectBeingCreated != nullptr) {
     self = std::exchange(objectBeingCreated, nullptr);
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->hwnd_ = hwnd;

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CommandIds.h"
 #include "FirstRunSettings.h"
@@ -147,12 +148,15 @@ TEST_F(WithoutGreetingTest, ACreationMessageFromOutsideLeavesTheProgramRunning) 
       CREATESTRUCTA record = {};
       record.lpCreateParams = reinterpret_cast<void*>(0x12345678);
       record.dwExStyle = extendedStyle;
+      record.lpszName = "another title";
       SendBounded(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&record));
       ASSERT_TRUE(program_.IsRunning())
           << (window == frame_ ? "the frame" : "the pacer window") << ", style " << extendedStyle;
     }
   }
   EXPECT_EQ(WaitForPacerWindow(), pacer) << "the pacer plays on";
+  EXPECT_EQ(WindowsTitled(kMainFrameTitle), std::vector<HWND>{frame_})
+      << "a second copy still finds the frame";
   ExitCleanly();
 }
 

@@ -57,7 +57,11 @@ TEST(FrameWndTest, ACreationMessageFromElsewhereLeavesTheFrameBoundToItsObject) 
   CREATESTRUCTA record = {};
   record.lpCreateParams = &impostor;
   record.lpszClass = "FrameWndTestClass";
+  record.lpszName = "Another Title";
   SendMessageA(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&record));
+  char title[32] = {};
+  GetWindowTextA(window, title, sizeof title);
+  EXPECT_STREQ(title, "Frame Test") << "the frame is found by its title";
   EXPECT_EQ(GetWindowLongPtrA(window, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&frame));
   EXPECT_EQ(frame.GetSafeHwnd(), window);
   EXPECT_EQ(impostor.GetSafeHwnd(), nullptr);
