@@ -30,7 +30,6 @@ class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
-class COptionsDlg;
 class CPreferencesDlg;
 class CSavePatternDlg;
 
@@ -166,8 +165,9 @@ class CHalcyraApp : public fw::CWinApp,
   // The command line (HalcyraAppCommandLine.cpp). Carries out a checked
   // request as the matching dialogs' OK would, whole; nothing while a dialog
   // is open whose own OK or Cancel would overwrite the change, unless the
-  // request ends the program, and with it that dialog.
-  [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
+  // request ends the program, and with it that dialog. The reply names that
+  // dialog.
+  [[nodiscard]] command_line::Reply RunCommandLine(const command_line::Request& request);
   // The platform's component libraries; false, after an error box, when they
   // cannot be started.
   [[nodiscard]] bool StartComponentLibraries();
@@ -205,9 +205,6 @@ class CHalcyraApp : public fw::CWinApp,
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
   CSpecialModesDlg* openModesDlg = nullptr;
   CYourSpecialModeDlg* openYsmDlg = nullptr;
-  // Set while the Options panel is open, so that a second request brings it
-  // forward instead of opening another.
-  COptionsDlg* openOptionsPanel = nullptr;
   CSavePatternDlg* openSavePatternDlg = nullptr;
   CPreferencesDlg* openPreferencesDlg = nullptr;
 
@@ -305,7 +302,7 @@ class CHalcyraApp : public fw::CWinApp,
   // copy's exit code.
   void ForwardToRunningCopy(const std::vector<std::string>& arguments, const command_line::Request& request);
   // Prints what the answer needs said and sets the exit code it stands for.
-  void Report(std::optional<command_line::Answer> answer, const command_line::Request& request);
+  void Report(const std::optional<command_line::Reply>& reply, const command_line::Request& request);
   // A start for a pacer that Change Shape does not list starts nothing.
   [[nodiscard]] bool StartupRequestNamesAKnownPacer();
   // Nor does one for a pattern that is neither built in nor saved.

@@ -2,18 +2,12 @@
 #include "HalcyraApp.h"
 
 void CHalcyraApp::ChangeAppearance() {
-  // One Change Appearance dialog at a time: a second request brings the open
-  // one forward.
-  if (openAppearanceDlg != nullptr) {
-    openAppearanceDlg->BringToFront();
-    return;
-  }
   const int keptOpacity = opacity;
   const int keptScaleX = scaleX;
   const int keptScaleY = scaleY;
   const bool keptMaintainAspect = maintainAspect;
   {
-    const command_line::CBlockingDialog blocking(blockingDialogs_);
+    const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kChangeAppearance);
     CChangeAppearanceDlg dialog;
     dialog.SetOpacityTenths(opacity);
     dialog.SetScaleXPercent(scaleX);

@@ -18,6 +18,7 @@
 namespace {
 
 using command_line::Answer;
+using command_line::Reply;
 
 // What --version prints.
 constexpr char kVersionText[] = "Halcyra " HALCYRA_VERSION_TEXT "\n";
@@ -70,24 +71,24 @@ void CHalcyraApp::ForwardToRunningCopy(const std::vector<std::string>& arguments
   Report(running_copy::Send(running_copy::FindMainFrame(), arguments), request);
 }
 
-void CHalcyraApp::Report(std::optional<Answer> answer, const command_line::Request& request) {
+void CHalcyraApp::Report(const std::optional<Reply>& reply, const command_line::Request& request) {
   // This copy's own pacers, which are the running copy's when both are the
   // one installed program; the patterns of the settings both read.
   std::vector<std::string> knownNames;
-  if (answer == Answer::kUnknownShape)
+  if (reply && reply->answer == Answer::kUnknownShape)
     knownNames = PacerNamesIn(DeriveAppPaths(engine_platform::ProgramFileName()).pacersFolder);
-  else if (answer == Answer::kUnknownPattern)
+  else if (reply && reply->answer == Answer::kUnknownPattern)
     knownNames = KnownPatternNames(CPatternStore().Offered());
-  const std::string text = command_line::AnswerText(answer, request, knownNames);
+  const std::string text = command_line::AnswerText(reply, request, knownNames);
   if (!text.empty()) CConsoleOutput().WriteError(text);
-  SetExitCode(command_line::ExitStatusFor(answer));
+  SetExitCode(command_line::ExitStatusFor(reply));
 }
 
 bool CHalcyraApp::StartupRequestNamesAKnownPacer() {
   if (!startupRequest_ || !startupRequest_->shapeName) return true;
   if (PacerNamed(*startupRequest_->shapeName)) return true;
   CConsoleOutput().WriteError(
-      command_line::AnswerText(Answer::kUnknownShape, *startupRequest_, PacerNamesIn(pacersFolder)));
+      command_line::AnswerText(Reply{Answer::kUnknownShape}, *startupRequest_, PacerNamesIn(pacersFolder)));
   SetExitCode(command_line::kExitBadArguments);
   return false;
 }
@@ -97,7 +98,7 @@ bool CHalcyraApp::StartupRequestNamesAKnownPattern() {
   const SavedPatterns saved = CPatternStore().Offered();
   if (PatternCalled(*startupRequest_->patternName, saved)) return true;
   CConsoleOutput().WriteError(
-      command_line::AnswerText(Answer::kUnknownPattern, *startupRequest_, KnownPatternNames(saved)));
+      command_line::AnswerText(Reply{Answer::kUnknownPattern}, *startupRequest_, KnownPatternNames(saved)));
   SetExitCode(command_line::kExitBadArguments);
   return false;
 }
@@ -119,20 +120,19 @@ void CHalcyraApp::RunStartupRequest() {
   if (request) static_cast<void>(RunCommandLine(*request));
 }
 
-Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
-  // The dialog's own OK or Cancel would overwrite the change. Exit ends the
-  // program under it, as the tray menu's Exit does, and the dialog's OK or
-  // Cancel never comes.
-  if (blockingDialogs_.AnyOpen() && !request.exitProgram) return Answer::kDialogOpen;
+Reply CHalcyraApp::RunCommandLine(const command_line::Request& request) {
+  // The dialog's own OK or Cancel would overwrite the change.
+  if (const std::optional<command_line::Dialog> refusing = blockingDialogs_.Refusing(request))
+    return {Answer::kDialogOpen, refusing};
   std::optional<thumbnail::PacerChoice> chosen;
   if (request.shapeName) {
     chosen = PacerNamed(*request.shapeName);
-    if (!chosen) return Answer::kUnknownShape;
+    if (!chosen) return Reply{Answer::kUnknownShape};
   }
   std::optional<BreathingPattern> pattern;
   if (request.patternName) {
     pattern = PatternCalled(*request.patternName, CPatternStore().Saved());
-    if (!pattern) return Answer::kUnknownPattern;
+    if (!pattern) return Reply{Answer::kUnknownPattern};
   }
   // Everything is checked: from here the request is carried out whole. The
   // pacer comes first, since changing it reads the pattern from the store and
@@ -161,7 +161,7 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
     AcceptPreferences(accepted);
   }
   RunEverydayRequest(request);
-  if (MainWnd() == nullptr) return Answer::kApplied;
+  if (MainWnd() == nullptr) return Reply{Answer::kApplied};
   const HWND frame = MainWnd()->GetSafeHwnd();
   // Posted, as the colour warning posts Exit and the tray's double-click the
   // panel: the answer goes back before the program ends or a panel's modal
@@ -170,5 +170,5 @@ Answer CHalcyraApp::RunCommandLine(const command_line::Request& request) {
   // An open panel comes forward instead of a second one.
   if (request.openOptions) mainFrame_->FocusOrOpenOptions();
   if (request.openAbout) PostMessageA(frame, WM_COMMAND, command::kAbout, 0);
-  return Answer::kApplied;
+  return Reply{Answer::kApplied};
 }

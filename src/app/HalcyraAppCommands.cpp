@@ -1,13 +1,68 @@
+#include "AboutIds.h"
+#include "BreathingSessionIds.h"
+#include "ChangeAppearanceIds.h"
 #include "ChangeRateDlg.h"
+#include "ChangeRateIds.h"
+#include "ChangeShapeIds.h"
+#include "ColorSettingIds.h"
 #include "CommandIds.h"
+#include "GreetingIds.h"
 #include "HalcyraApp.h"
 #include "MailText.h"
 #include "MainFrame.h"
+#include "OptionsIds.h"
+#include "PreferencesIds.h"
 #include "ProductAddresses.h"
+#include "SavePatternIds.h"
 #include "SettingsFormat.h"
 #include "ShellActions.h"
+#include "SpecialModesIds.h"
+#include "YourSpecialModeIds.h"
+
+namespace {
+
+// The dialog each command opens, by its template.
+struct CommandDialog {
+  UINT command;
+  UINT templateId;
+};
+
+constexpr CommandDialog kCommandDialogs[] = {
+    {command::kChangeRate, IDD_CHANGE_RATE},
+    {command::kSpecialModes, IDD_SPECIAL_MODES},
+    {command::kYourSpecialMode, IDD_YOUR_SPECIAL_MODE},
+    {command::kChangeAppearance, IDD_CHANGE_APPEARANCE},
+    {command::kChangeShape, IDD_CHANGE_SHAPE},
+    {command::kOptions, IDD_OPTIONS},
+    {command::kGreeting, IDD_GREETING},
+    {command::kAbout, IDD_ABOUT},
+    {command::kColorSetting, IDD_COLOR_SETTING},
+    {command::kSavePattern, IDD_SAVE_PATTERN},
+    {command::kBreathingSession, IDD_BREATHING_SESSION},
+    {command::kPreferences, IDD_PREFERENCES},
+};
+
+// Every dialog is open once at most: a request for one that is open brings
+// it forward instead. A second one would run in the first one's modal loop,
+// and a flood of requests would nest dialogs until the thread's stack ran
+// out; each flow also keeps one dialog's values and its record of the open
+// dialog, which a second one would clear as it closed. Answers whether the
+// command found its dialog open.
+bool BroughtForward(UINT id) {
+  for (const CommandDialog& opens : kCommandDialogs) {
+    if (opens.command != id) continue;
+    const fw::CDialog* open = fw::CDialog::OpenFromTemplate(opens.templateId);
+    if (open == nullptr) return false;
+    open->BringToFront();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 bool CHalcyraApp::OnCommand(UINT id) {
+  if (BroughtForward(id)) return true;
   if (OnPanelCommand(id)) return true;
   if (OnPatternCommand(id)) return true;
   switch (id) {

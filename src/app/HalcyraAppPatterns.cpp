@@ -40,15 +40,11 @@ bool CHalcyraApp::PatternsAreChoosable() const {
 }
 
 void CHalcyraApp::SavePatternAs() {
-  if (openSavePatternDlg != nullptr) {
-    openSavePatternDlg->BringToFront();
-    return;
-  }
   CPatternStore store;
   CSavePatternDlg dialog(store);
   dialog.SetPattern(CurrentPattern());
   // A pattern chosen meanwhile would not be the one the dialog saves.
-  const command_line::CBlockingDialog blocking(blockingDialogs_);
+  const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kSavePattern);
   openSavePatternDlg = &dialog;
   static_cast<void>(dialog.DoModal());
   openSavePatternDlg = nullptr;

@@ -51,10 +51,6 @@ void CHalcyraApp::AcceptPreferences(const Preferences& accepted) {
 }
 
 void CHalcyraApp::ShowPreferences() {
-  if (openPreferencesDlg != nullptr) {
-    openPreferencesDlg->BringToFront();
-    return;
-  }
   // The Run entry may have changed since start-up, by the installer.
   preferences.runAtLogon = run_at_logon::IsOn();
   CPreferencesDlg dialog;
@@ -63,7 +59,7 @@ void CHalcyraApp::ShowPreferences() {
   // Tried on the frame, which shows nothing that capture could take.
   dialog.SetCaptureExclusionWorks(MainWnd() != nullptr && capture_exclusion::Works(MainWnd()->GetSafeHwnd()));
   // A sound or volume asked for meanwhile would be undone by OK or Cancel.
-  const command_line::CBlockingDialog blocking(blockingDialogs_);
+  const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kPreferences);
   openPreferencesDlg = &dialog;
   const bool accepted = dialog.DoModal() == IDOK;
   openPreferencesDlg = nullptr;
@@ -76,4 +72,3 @@ void CHalcyraApp::TestSound() {
   if (openPreferencesDlg != nullptr)
     static_cast<void>(sound.Test(openPreferencesDlg->GetPreferences().sound));
 }
-

@@ -76,7 +76,7 @@ void CHalcyraApp::BreathingSession() {
   dialog.SetPacerPlays(PacerPlays());
   // Start resumes the pacer: a pause or a session asked for meanwhile would
   // not stand.
-  const command_line::CBlockingDialog blocking(blockingDialogs_);
+  const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kBreathingSession);
   if (dialog.DoModal() == IDOK) StartSession(dialog.GetMinutes(), dialog.GetEnd());
 }
 

@@ -33,14 +33,8 @@ void CHalcyraApp::WritePatternIntoModesDlg() {
 }
 
 void CHalcyraApp::SpecialModes() {
-  // One Special Modes dialog at a time: a second request brings the open one
-  // (or the Your Special Mode dialog over it) forward.
-  if (openModesDlg != nullptr) {
-    openModesDlg->BringToFront();
-    return;
-  }
   const ModeSet kept = Pattern();
-  const command_line::CBlockingDialog blocking(blockingDialogs_);
+  const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kSpecialModes);
   CSpecialModesDlg dialog;
   WritePattern(dialog, kept);
   // The mode commands write their mode into the dialog through this, and
@@ -58,14 +52,10 @@ void CHalcyraApp::SpecialModes() {
 }
 
 void CHalcyraApp::YourSpecialMode() {
-  if (openYsmDlg != nullptr) {
-    openYsmDlg->BringToFront();
-    return;
-  }
   LoadModeSet(kYourSpecialModePrefix);
   const ModeSet kept = Pattern();
   {
-    const command_line::CBlockingDialog blocking(blockingDialogs_);
+    const command_line::CBlockingDialog blocking(blockingDialogs_, command_line::Dialog::kYourSpecialMode);
     CYourSpecialModeDlg dialog;
     WritePattern(dialog, kept);
     openYsmDlg = &dialog;
