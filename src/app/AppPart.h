@@ -19,6 +19,10 @@ class CAppPart {
   // Whether the command is one of the part's, from its range of the table.
   [[nodiscard]] virtual bool OwnsCommand(UINT id) const = 0;
   virtual void OnCommand(UINT id) = 0;
+  // The template of the dialog the command opens; 0 for none. While that
+  // dialog is open, the host brings it forward instead of running the
+  // command.
+  [[nodiscard]] virtual UINT DialogOf(UINT /*id*/) const { return 0; }
   // Its items of the tray menu readied, each time before the menu shows.
   virtual void PrepareTrayMenu(HMENU /*popup*/) {}
   // A pacer plays, its window made.

@@ -1,6 +1,7 @@
 #include "HalcyraApp.h"
 
 #include "AppPaths.h"
+#include "Dialog.h"
 #include "EnginePlatform.h"
 #include "FrameTray.h"
 
@@ -36,6 +37,7 @@ void CHalcyraApp::DerivePaths() {
 // The parts' share of everything, in one place.
 
 bool CHalcyraApp::OnCommand(UINT id) {
+  if (BroughtForward(id)) return true;
   for (CAppPart* part : parts_) {
     if (part->OwnsCommand(id)) {
       part->OnCommand(id);
@@ -43,6 +45,21 @@ bool CHalcyraApp::OnCommand(UINT id) {
     }
   }
   return OnOwnCommand(id);
+}
+
+// A second dialog would run in the first one's modal loop, and a flood of
+// requests would nest dialogs until the thread's stack ran out; each flow
+// also keeps one dialog's values and its record of the open dialog, which a
+// second one would clear as it closed.
+bool CHalcyraApp::BroughtForward(UINT id) const {
+  UINT templateId = OwnDialogOf(id);
+  for (const CAppPart* part : parts_)
+    if (templateId == 0) templateId = part->DialogOf(id);
+  if (templateId == 0) return false;
+  const fw::CDialog* open = fw::CDialog::OpenFromTemplate(templateId);
+  if (open == nullptr) return false;
+  open->BringToFront();
+  return true;
 }
 
 void CHalcyraApp::OnTrayMenuShowing(HMENU popup) {

@@ -25,7 +25,6 @@ class CChangeRateDlg;
 class CChangeAppearanceDlg;
 class CSpecialModesDlg;
 class CYourSpecialModeDlg;
-class COptionsDlg;
 
 // The application object: runs start-up and shutdown and owns the program's
 // state for the whole run. It hosts the everyday features as parts, and
@@ -155,9 +154,6 @@ class CHalcyraApp : public fw::CWinApp,
   CChangeAppearanceDlg* openAppearanceDlg = nullptr;
   CSpecialModesDlg* openModesDlg = nullptr;
   CYourSpecialModeDlg* openYsmDlg = nullptr;
-  // Set while the Options panel is open, so that a second request brings it
-  // forward instead of opening another.
-  COptionsDlg* openOptionsPanel = nullptr;
 
   std::string exePath;
   std::string pacersFolder;
@@ -218,6 +214,11 @@ class CHalcyraApp : public fw::CWinApp,
   [[nodiscard]] PacerPosition CurrentPosition() const;
   // The commands of the application's own.
   [[nodiscard]] bool OnOwnCommand(UINT id);
+  // The template of the dialog one of them opens; 0 for none.
+  [[nodiscard]] static UINT OwnDialogOf(UINT id);
+  // Every dialog is open once at most: a command for one that is open brings
+  // it forward instead. Answers whether the command found its dialog open.
+  [[nodiscard]] bool BroughtForward(UINT id) const;
   // What the parts are told, in the order of parts_.
   void NotePacerStarted();
   void NotePacerStopping();

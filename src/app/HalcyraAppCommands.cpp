@@ -1,11 +1,48 @@
+#include "AboutIds.h"
+#include "ChangeAppearanceIds.h"
 #include "ChangeRateDlg.h"
+#include "ChangeRateIds.h"
+#include "ChangeShapeIds.h"
+#include "ColorSettingIds.h"
 #include "CommandIds.h"
 #include "FrameTray.h"
+#include "GreetingIds.h"
 #include "HalcyraApp.h"
 #include "MailText.h"
+#include "OptionsIds.h"
 #include "ProductAddresses.h"
 #include "SettingsFormat.h"
 #include "ShellActions.h"
+#include "SpecialModesIds.h"
+#include "YourSpecialModeIds.h"
+
+namespace {
+
+// The dialog each of the application's own commands opens, by its template.
+struct CommandDialog {
+  UINT command;
+  UINT templateId;
+};
+
+constexpr CommandDialog kCommandDialogs[] = {
+    {command::kChangeRate, IDD_CHANGE_RATE},
+    {command::kSpecialModes, IDD_SPECIAL_MODES},
+    {command::kYourSpecialMode, IDD_YOUR_SPECIAL_MODE},
+    {command::kChangeAppearance, IDD_CHANGE_APPEARANCE},
+    {command::kChangeShape, IDD_CHANGE_SHAPE},
+    {command::kOptions, IDD_OPTIONS},
+    {command::kGreeting, IDD_GREETING},
+    {command::kAbout, IDD_ABOUT},
+    {command::kColorSetting, IDD_COLOR_SETTING},
+};
+
+}  // namespace
+
+UINT CHalcyraApp::OwnDialogOf(UINT id) {
+  for (const CommandDialog& opens : kCommandDialogs)
+    if (opens.command == id) return opens.templateId;
+  return 0;
+}
 
 bool CHalcyraApp::OnOwnCommand(UINT id) {
   if (OnPanelCommand(id)) return true;

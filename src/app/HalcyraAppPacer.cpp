@@ -151,18 +151,12 @@ void CHalcyraApp::ApplyAppearance(int newOpacity, int newScaleX, int newScaleY) 
 
 // The Change Appearance flow and its preview.
 void CHalcyraApp::ChangeAppearance() {
-  // One Change Appearance dialog at a time: a second request brings the open
-  // one forward.
-  if (openAppearanceDlg != nullptr) {
-    openAppearanceDlg->BringToFront();
-    return;
-  }
   const int keptOpacity = opacity;
   const int keptScaleX = scaleX;
   const int keptScaleY = scaleY;
   const bool keptMaintainAspect = maintainAspect;
   {
-    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    const command_line::CBlockingDialog blocking(BlockingDialogs(), command_line::Dialog::kChangeAppearance);
     CChangeAppearanceDlg dialog;
     dialog.SetOpacityTenths(opacity);
     dialog.SetScaleXPercent(scaleX);

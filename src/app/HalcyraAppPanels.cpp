@@ -2,6 +2,8 @@
 #include "ChangeShapeDlg.h"
 #include "ColorSettingDlg.h"
 #include "CommandIds.h"
+#include "DisplayDepth.h"
+#include "FrameWnd.h"
 #include "GreetingDlg.h"
 #include "HalcyraApp.h"
 #include "OptionsDlg.h"
@@ -33,7 +35,7 @@ void CHalcyraApp::SwitchPacer() {
   std::string chosenPacerPath;
   std::string chosenIniPath;
   {
-    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    const command_line::CBlockingDialog blocking(BlockingDialogs(), command_line::Dialog::kChangeShape);
     CChangeShapeDlg dialog;
     dialog.SetFolder(pacersFolder);
     if (dialog.DoModal() != IDOK) return;
@@ -44,16 +46,8 @@ void CHalcyraApp::SwitchPacer() {
 }
 
 void CHalcyraApp::ShowOptions() {
-  // One panel at a time: two double-clicks on the tray icon queued before the
-  // first is handled each ask for one, and the tray's own look finds none yet.
-  if (openOptionsPanel != nullptr) {
-    openOptionsPanel->BringToFront();
-    return;
-  }
   COptionsDlg panel;
-  openOptionsPanel = &panel;
   static_cast<void>(panel.DoModal());
-  openOptionsPanel = nullptr;
 }
 
 void CHalcyraApp::ShowGreeting() {
@@ -72,6 +66,9 @@ void CHalcyraApp::ShowAbout() {
 }
 
 void CHalcyraApp::ShowColorSetting(bool openedFromMenu) {
+  // At start-up the warning is made only for a display it would warn of: one
+  // made to close unseen would still count as open, and a request for the
+  // warning that came meanwhile would find it and be lost with it.
   if (!openedFromMenu && !CColorSettingDlg::DueAtStartup()) return;
   CColorSettingDlg dialog;
   dialog.SetOpenedFromMenu(openedFromMenu);

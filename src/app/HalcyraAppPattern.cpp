@@ -62,16 +62,9 @@ bool CHalcyraApp::BreathingDialogOpen() const {
 }
 
 void CHalcyraApp::ChangeRate() {
-  // One Change Rate dialog at a time: a second one would clear the record of
-  // the first when it closed, so that the first one's Preview played the
-  // stored rate. The open one comes forward instead.
-  if (openRateDlg != nullptr) {
-    openRateDlg->BringToFront();
-    return;
-  }
   const int keptBpm = bpm;
   {
-    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    const command_line::CBlockingDialog blocking(BlockingDialogs(), command_line::Dialog::kChangeRate);
     CChangeRateDlg dialog;
     dialog.SetRateHundredths(bpm);
     // Preview's command reads the rate being tried through this while the
@@ -119,14 +112,8 @@ void CHalcyraApp::WritePatternIntoModesDlg() {
 }
 
 void CHalcyraApp::SpecialModes() {
-  // One Special Modes dialog at a time: a second request brings the open one
-  // (or the Your Special Mode dialog over it) forward.
-  if (openModesDlg != nullptr) {
-    openModesDlg->BringToFront();
-    return;
-  }
   const ModeSet kept = Pattern();
-  const command_line::CBlockingDialog blocking(BlockingDialogs());
+  const command_line::CBlockingDialog blocking(BlockingDialogs(), command_line::Dialog::kSpecialModes);
   CSpecialModesDlg dialog;
   WritePattern(dialog, kept);
   // The mode commands write their mode into the dialog through this, and
@@ -144,14 +131,10 @@ void CHalcyraApp::SpecialModes() {
 }
 
 void CHalcyraApp::YourSpecialMode() {
-  if (openYsmDlg != nullptr) {
-    openYsmDlg->BringToFront();
-    return;
-  }
   LoadModeSet(kYourSpecialModePrefix);
   const ModeSet kept = Pattern();
   {
-    const command_line::CBlockingDialog blocking(BlockingDialogs());
+    const command_line::CBlockingDialog blocking(BlockingDialogs(), command_line::Dialog::kYourSpecialMode);
     CYourSpecialModeDlg dialog;
     WritePattern(dialog, kept);
     openYsmDlg = &dialog;

@@ -4,6 +4,10 @@ namespace command_line {
 
 namespace {
 
+// The answer takes the reply's low byte; the refusing dialog, counted from 1,
+// the byte above it.
+constexpr std::intptr_t kDialogUnit = 0x100;
+
 std::string PacerNamesText(const std::vector<std::string>& names) {
   if (names.empty()) return "There are no pacers.\n";
   std::string text = "The pacers are";
@@ -41,21 +45,32 @@ std::optional<std::vector<std::string>> DecodeArguments(std::string_view record)
   return arguments;
 }
 
-std::optional<Answer> AnswerOf(std::intptr_t reply) {
-  switch (static_cast<Answer>(reply)) {
+std::intptr_t ReplyValue(const Reply& reply) {
+  const std::intptr_t dialog = reply.openDialog ? static_cast<std::intptr_t>(*reply.openDialog) + 1 : 0;
+  return static_cast<std::intptr_t>(reply.answer) + dialog * kDialogUnit;
+}
+
+std::optional<Reply> ReplyOf(std::intptr_t value) {
+  if (value < 0) return std::nullopt;
+  const std::intptr_t dialog = value / kDialogUnit;
+  const auto answer = static_cast<Answer>(value % kDialogUnit);
+  switch (answer) {
     case Answer::kApplied:
     case Answer::kBadArguments:
     case Answer::kUnknownShape:
-    case Answer::kDialogOpen:
     case Answer::kUnknownPattern:
-      return static_cast<Answer>(reply);
+      if (dialog != 0) return std::nullopt;
+      return Reply{answer, std::nullopt};
+    case Answer::kDialogOpen:
+      if (dialog < 1 || dialog > kDialogCount) return std::nullopt;
+      return Reply{answer, static_cast<Dialog>(dialog - 1)};
   }
   return std::nullopt;
 }
 
-int ExitStatusFor(std::optional<Answer> answer) {
-  if (!answer) return kExitNoAnswer;
-  switch (*answer) {
+int ExitStatusFor(const std::optional<Reply>& reply) {
+  if (!reply) return kExitNoAnswer;
+  switch (reply->answer) {
     case Answer::kApplied:
       return kExitApplied;
     case Answer::kBadArguments:
@@ -76,10 +91,10 @@ std::string RefusalText(const Parsed& parsed) {
   return parsed.showUsage ? UsageText() : BadArgumentsText(parsed.error);
 }
 
-std::string AnswerText(std::optional<Answer> answer, const Request& request,
+std::string AnswerText(const std::optional<Reply>& reply, const Request& request,
                        const std::vector<std::string>& knownNames) {
-  if (!answer) return "Halcyra: the running copy did not answer in time.\n";
-  switch (*answer) {
+  if (!reply) return "Halcyra: the running copy did not answer in time.\n";
+  switch (reply->answer) {
     case Answer::kApplied:
       return {};
     case Answer::kBadArguments:
@@ -91,7 +106,8 @@ std::string AnswerText(std::optional<Answer> answer, const Request& request,
       return "Halcyra: no pattern is named \"" + request.patternName.value_or(std::string()) +
              "\"; nothing was changed.\n" + PatternNamesText(knownNames);
     case Answer::kDialogOpen:
-      return "Halcyra: a dialog is open in the running copy; close it and try again. Nothing was changed.\n";
+      return std::string("Halcyra: ") + (reply->openDialog ? DialogName(*reply->openDialog) : "A dialog") +
+             " is open; close it and try again. Nothing was changed.\n";
   }
   return {};
 }

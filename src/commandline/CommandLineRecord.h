@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BlockingDialogs.h"
 #include "CommandLine.h"
 
 // How a second copy hands its arguments to the running one: a WM_COPYDATA
@@ -29,6 +30,14 @@ enum class Answer : std::intptr_t {
   kUnknownPattern
 };
 
+// What the running copy did with a request.
+struct Reply {
+  Answer answer = Answer::kApplied;
+  // With kDialogOpen: the dialog that refused the request.
+  std::optional<Dialog> openDialog;
+  bool operator==(const Reply&) const = default;
+};
+
 // The second copy's exit status.
 inline constexpr int kExitApplied = 0;
 inline constexpr int kExitNoAnswer = 1;
@@ -41,10 +50,13 @@ inline constexpr int kExitDialogOpen = 3;
 // than kLargestRecord and ends with a zero byte.
 [[nodiscard]] std::optional<std::vector<std::string>> DecodeArguments(std::string_view record);
 
-// The answer a reply stands for; none for 0 or a value no answer has.
-[[nodiscard]] std::optional<Answer> AnswerOf(std::intptr_t reply);
+// The reply as the running copy's window procedure returns it: the answer,
+// and above it the dialog that refused the request.
+[[nodiscard]] std::intptr_t ReplyValue(const Reply& reply);
+// The reply a returned value stands for; none for 0 or a value no reply has.
+[[nodiscard]] std::optional<Reply> ReplyOf(std::intptr_t value);
 // None: the running copy did not answer.
-[[nodiscard]] int ExitStatusFor(std::optional<Answer> answer);
+[[nodiscard]] int ExitStatusFor(const std::optional<Reply>& reply);
 
 // The lines the caller's console is given.
 [[nodiscard]] std::string BadArgumentsText(const std::string& error);
@@ -54,7 +66,7 @@ inline constexpr int kExitDialogOpen = 3;
 // Empty for an answer that needs no words. knownNames are the names a shape
 // (or a pattern) can be chosen by, listed when the request's shape (or
 // pattern) was none of them.
-[[nodiscard]] std::string AnswerText(std::optional<Answer> answer, const Request& request,
+[[nodiscard]] std::string AnswerText(const std::optional<Reply>& reply, const Request& request,
                                      const std::vector<std::string>& knownNames);
 
 }  // namespace command_line

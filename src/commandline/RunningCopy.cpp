@@ -32,7 +32,7 @@ command_line::OtherCopy Meet(CInstanceLock& lock) {
   return found;
 }
 
-std::optional<command_line::Answer> Send(HWND frame, const std::vector<std::string>& arguments) {
+std::optional<command_line::Reply> Send(HWND frame, const std::vector<std::string>& arguments) {
   std::string record = command_line::EncodeArguments(arguments);
   COPYDATASTRUCT copy{};
   copy.dwData = command_line::kRecordTag;
@@ -45,7 +45,7 @@ std::optional<command_line::Answer> Send(HWND frame, const std::vector<std::stri
   if (SendMessageTimeoutA(frame, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy),
                           SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &reply) == 0)
     return std::nullopt;
-  return command_line::AnswerOf(static_cast<std::intptr_t>(reply));
+  return command_line::ReplyOf(static_cast<std::intptr_t>(reply));
 }
 
 }  // namespace running_copy

@@ -32,6 +32,6 @@ inline constexpr DWORD kFrameWaitMs = 5000;
 
 // Hands the arguments to the copy whose frame this is and waits for its
 // answer; none when it did not answer in time or did not know the record.
-[[nodiscard]] std::optional<command_line::Answer> Send(HWND frame, const std::vector<std::string>& arguments);
+[[nodiscard]] std::optional<command_line::Reply> Send(HWND frame, const std::vector<std::string>& arguments);
 
 }  // namespace running_copy

@@ -51,8 +51,9 @@ int CAnimWnd::Create(HINSTANCE instance) {
   // end the program.
   if (Handle() != nullptr) return 1;
   if (!RegisterWindowClass(instance, &StaticWindowProc)) return 0;
-  if (CreateWindowExA(kExtendedStyle, kClassName, "", kStyle, 0, 0, 0, 0, nullptr, nullptr, instance, this) ==
-      nullptr)
+  const CCreation creation(*this);
+  if (CreateWindowExA(kExtendedStyle, kClassName, "", kStyle, 0, 0, 0, 0, nullptr, nullptr, instance,
+                      nullptr) == nullptr)
     return 0;
   // Another program may hold the key; the window then just cannot be grabbed.
   RegisterHotKey(Handle(), kMoveHotKeyId, kMoveHotKeyModifiers, kMoveHotKeyVirtualKey);

@@ -1,24 +1,24 @@
 #include "WindowBase.h"
 
+#include <utility>
+
 #include "EngineResult.h"
 
 namespace {
 
-// The object passed to CreateWindowEx. An MDI child's creation parameter is
-// the MDI creation record, which carries the object in its own lParam.
-CWindowBase* ObjectFromCreation(const CREATESTRUCTA& creation) {
-  if ((creation.dwExStyle & WS_EX_MDICHILD) != 0) {
-    const auto* mdi = static_cast<const MDICREATESTRUCTA*>(creation.lpCreateParams);
-    return mdi == nullptr ? nullptr : reinterpret_cast<CWindowBase*>(mdi->lParam);
-  }
-  return static_cast<CWindowBase*>(creation.lpCreateParams);
-}
+// The object whose window this thread is making, until its window's first
+// creation message takes it.
+thread_local CWindowBase* objectBeingCreated = nullptr;
 
 CWindowBase* ObjectOf(HWND window) {
   return reinterpret_cast<CWindowBase*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 }  // namespace
+
+CWindowBase::CCreation::CCreation(CWindowBase& object) { objectBeingCreated = &object; }
+
+CWindowBase::CCreation::~CCreation() { objectBeingCreated = nullptr; }
 
 CWindowBase::~CWindowBase() {
   if (window_ == nullptr) return;
@@ -34,12 +34,13 @@ int CWindowBase::Destroy() {
 }
 
 LRESULT CWindowBase::StaticWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  CWindowBase* self = nullptr;
-  if (message == WM_NCCREATE) {
-    self = ObjectFromCreation(*reinterpret_cast<const CREATESTRUCTA*>(lParam));
-    if (self != nullptr) self->Bind(window);
-  } else {
-    self = ObjectOf(window);
+  CWindowBase* self = ObjectOf(window);
+  // A bound window was made already: this creation message is not its own,
+  // and its record's title and scroll bars are not taken.
+  if (message == WM_NCCREATE && self != nullptr) return TRUE;
+  if (message == WM_NCCREATE && objectBeingCreated != nullptr) {
+    self = std::exchange(objectBeingCreated, nullptr);
+    self->Bind(window);
   }
   if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
 

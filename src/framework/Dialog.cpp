@@ -9,6 +9,10 @@ namespace fw {
 
 namespace {
 
+// The innermost dialog this thread has open; each one links to the one it
+// opened over.
+thread_local CDialog* innermostOpen = nullptr;
+
 HWND MainWindow() {
   const CWinApp* app = CWinApp::Current();
   return app != nullptr && app->MainWnd() != nullptr ? app->MainWnd()->GetSafeHwnd() : nullptr;
@@ -18,8 +22,20 @@ HWND MainWindow() {
 
 INT_PTR CDialog::DoModal(HWND owner) {
   if (owner == nullptr) owner = DefaultOwner();
-  return DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner, StaticDialogProc,
-                         reinterpret_cast<LPARAM>(this));
+  // Open from before the platform makes it, so that a request for it that
+  // arrives meanwhile finds it.
+  openUnder_ = innermostOpen;
+  innermostOpen = this;
+  const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(templateId_), owner,
+                                         StaticDialogProc, reinterpret_cast<LPARAM>(this));
+  innermostOpen = openUnder_;
+  return result;
+}
+
+CDialog* CDialog::OpenFromTemplate(UINT templateId) {
+  for (CDialog* open = innermostOpen; open != nullptr; open = open->openUnder_)
+    if (open->templateId_ == templateId) return open;
+  return nullptr;
 }
 
 CDialog* CDialog::FromHandle(HWND window) {

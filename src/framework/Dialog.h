@@ -32,6 +32,11 @@ class CDialog {
   // window (a message box among them).
   static CDialog* FromHandle(HWND window);
 
+  // The dialog of the template that this thread has open, or none: the one
+  // that a second request for that dialog brings forward instead of opening
+  // another.
+  static CDialog* OpenFromTemplate(UINT templateId);
+
   // Brings the open dialog in front of the others and gives it the keyboard
   // focus: what a second request for a dialog that is already open does
   // instead of opening another.
@@ -84,6 +89,9 @@ class CDialog {
 
   UINT templateId_;
   HWND hwnd_ = nullptr;
+  // The dialog that was the innermost open one when this one opened: modal
+  // dialogs close in the reverse order of their opening.
+  CDialog* openUnder_ = nullptr;
 };
 
 }  // namespace fw

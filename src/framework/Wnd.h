@@ -17,7 +17,9 @@ class CWnd {
 
  protected:
   // Registers the class (once per process) with the shared procedure and
-  // creates the window bound to this object.
+  // creates the window bound to this object. The object is handed to the
+  // procedure on this thread for the window's own first creation message,
+  // never read from a creation record, which any program can send.
   [[nodiscard]] bool CreateBound(const char* className, const char* title, DWORD style, DWORD exStyle, int x,
                                  int y, int width, int height);
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CommandIds.h"
 #include "FirstRunSettings.h"
@@ -133,6 +134,29 @@ TEST_F(WithoutGreetingTest, MessagesCarryingAddressesFromOutsideLeaveTheProgramR
   PostMessageA(panel, WM_INITDIALOG, 0, kNoRecord);
   EXPECT_FALSE(WaitUntil([&] { return !program_.IsRunning(); }, 1000));
   PostMessageA(panel, WM_COMMAND, IDCANCEL, 0);
+  ExitCleanly();
+}
+
+// Any program can send a window a creation message, with a record whose
+// object pointer means nothing in the program; so too as an MDI child's,
+// whose pointer would be read as the MDI record.
+TEST_F(WithoutGreetingTest, ACreationMessageFromOutsideLeavesTheProgramRunning) {
+  const HWND pacer = WaitForPacerWindow();
+  ASSERT_NE(pacer, nullptr);
+  for (const HWND window : {frame_, pacer}) {
+    for (const DWORD extendedStyle : {DWORD{0}, DWORD{WS_EX_MDICHILD}}) {
+      CREATESTRUCTA record = {};
+      record.lpCreateParams = reinterpret_cast<void*>(0x12345678);
+      record.dwExStyle = extendedStyle;
+      record.lpszName = "another title";
+      SendBounded(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&record));
+      ASSERT_TRUE(program_.IsRunning())
+          << (window == frame_ ? "the frame" : "the pacer window") << ", style " << extendedStyle;
+    }
+  }
+  EXPECT_EQ(WaitForPacerWindow(), pacer) << "the pacer plays on";
+  EXPECT_EQ(WindowsTitled(kMainFrameTitle), std::vector<HWND>{frame_})
+      << "a second copy still finds the frame";
   ExitCleanly();
 }
 

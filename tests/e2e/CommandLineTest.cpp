@@ -12,6 +12,7 @@
 #include "CommandIds.h"
 #include "HalcyraProcess.h"
 #include "PacerSettingText.h"
+#include "PracticeLogFile.h"
 #include "PrivateInstall.h"
 #include "ProgramVocabulary.h"
 #include "UserActions.h"
@@ -245,16 +246,14 @@ TEST_P(CommandLineTest, BadArgumentsAreRefusedWholeWithTheReasonAndNothingStored
   EXPECT_EQ(WindowsTitled(kMainFrameTitle).size(), 1u) << "no window opened for an error";
 }
 
-TEST_P(CommandLineTest, AnOpenDialogRefusesEveryRequestAndKeepsTheStore) {
+TEST_P(CommandLineTest, AnOpenDialogRefusesWhatItsCancelWouldUndoAndKeepsTheStore) {
   const HWND menu = OpenTrayMenu(frame_);
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(ChooseMenuCommand(menu, command::kChangeRate));
   const HWND dialog = WaitForWindowTitled(kChangeRateTitle);
   ASSERT_NE(dialog, nullptr);
   EXPECT_COPY_ENDS("--rate 6", kDialogOpen);
-  EXPECT_COPY_ENDS("--about", kDialogOpen);
   EXPECT_EQ(ReadStoreValue("Bpm"), "7.5");
-  EXPECT_TRUE(WindowsTitled(kAboutTitle).empty());
   PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
   ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs));
   EXPECT_COPY_ENDS("--rate 6", kApplied);
@@ -331,23 +330,29 @@ class CommandLineDialogsTest : public CommandLineFixture {
   bool GreetingShows() const override { return false; }
 };
 
-TEST_F(CommandLineDialogsTest, OnlyADialogWhoseOkOrCancelWouldUndoTheRequestRefusesIt) {
+TEST_F(CommandLineDialogsTest, OnlyADialogWhoseOkOrCancelWouldUndoTheRequestRefusesItAndNamesItself) {
   struct OpenDialog {
     UINT command;
     const char* title;
-    bool refuses;
+    // Whether its OK or Cancel writes the rate.
+    bool refusesRate;
+    // A request of another kind that it refuses; none when it refuses nothing.
+    const char* refused;
   };
   int tenths = 50;
   for (const OpenDialog& open :
-       {OpenDialog{command::kChangeRate, kChangeRateTitle, true},
-        OpenDialog{command::kSpecialModes, "Special Modes", true},
-        OpenDialog{command::kYourSpecialMode, "Your Special Mode", true},
-        OpenDialog{command::kChangeAppearance, "Change Appearance", true},
-        OpenDialog{command::kChangeShape, "Change Shape", true},
-        OpenDialog{command::kPreferences, "Preferences", true},
-        OpenDialog{command::kGreeting, kGreetingTitle, false},
-        OpenDialog{command::kOptions, kOptionsTitle, false}, OpenDialog{command::kAbout, kAboutTitle, false},
-        OpenDialog{command::kColorSetting, kColorTitle, false}}) {
+       {OpenDialog{command::kChangeRate, kChangeRateTitle, true, "--pattern box"},
+        OpenDialog{command::kSpecialModes, "Special Modes", false, "--mode remove"},
+        OpenDialog{command::kYourSpecialMode, "Your Special Mode", false, "--mode remove"},
+        OpenDialog{command::kChangeAppearance, "Change Appearance", false, "--opacity 40"},
+        OpenDialog{command::kChangeShape, "Change Shape", false, "--shape \"teal circle\""},
+        OpenDialog{command::kPreferences, "Preferences", false, "--volume 30"},
+        OpenDialog{command::kSavePattern, "Save Pattern", true, "--mode remove"},
+        OpenDialog{command::kBreathingSession, "Breathing Session", false, "--pause"},
+        OpenDialog{command::kGreeting, kGreetingTitle, false, nullptr},
+        OpenDialog{command::kOptions, kOptionsTitle, false, nullptr},
+        OpenDialog{command::kAbout, kAboutTitle, false, nullptr},
+        OpenDialog{command::kColorSetting, kColorTitle, false, nullptr}}) {
     PostMessageA(frame_, WM_COMMAND, open.command, 0);
     const HWND dialog = WaitForWindowTitled(open.title);
     ASSERT_NE(dialog, nullptr) << open.title;
@@ -356,11 +361,48 @@ TEST_F(CommandLineDialogsTest, OnlyADialogWhoseOkOrCancelWouldUndoTheRequestRefu
     const std::string rate = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
     const std::optional<FinishedCopy> copy = RunCopy("--rate " + rate);
     ASSERT_TRUE(copy.has_value()) << open.title;
-    EXPECT_EQ(copy->exitCode, open.refuses ? kDialogOpen : kApplied) << open.title << ": " << copy->output;
-    EXPECT_EQ(ReadStoreValue("Bpm"), open.refuses ? before : rate) << open.title;
+    EXPECT_EQ(copy->exitCode, open.refusesRate ? kDialogOpen : kApplied)
+        << open.title << ": " << copy->output;
+    EXPECT_EQ(ReadStoreValue("Bpm"), open.refusesRate ? before : rate) << open.title;
+    if (open.refused != nullptr) {
+      const std::optional<FinishedCopy> refused = RunCopy(open.refused);
+      ASSERT_TRUE(refused.has_value()) << open.title;
+      EXPECT_EQ(refused->exitCode, kDialogOpen)
+          << open.title << ", " << open.refused << ": " << refused->output;
+      EXPECT_NE(refused->output.find(std::string(open.title) + " is open; close it and try again."),
+                std::string::npos)
+          << open.title << ", " << open.refused << ": " << refused->output;
+    }
     PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs)) << open.title;
   }
+  EXPECT_EQ(StoredPattern(), (Values{"50", "50", "0.0", "0.0"})) << "no refused mode or pattern was stored";
+}
+
+// Change Rate's OK and Cancel write the rate alone: the pause, a session and
+// the sound go on under it and stand after Cancel.
+TEST_F(CommandLineDialogsTest, UnderChangeRateThePauseTheSessionAndTheSoundAreCarriedOut) {
+  const KeptFile keptLog(PracticeLogPath());
+  const KeptValue keptStyle("SoundStyle");
+  const KeptValue keptVolume("SoundVolume");
+  WriteStoreValue("SoundStyle", "off");
+  PostMessageA(frame_, WM_COMMAND, command::kChangeRate, 0);
+  const HWND dialog = WaitForWindowTitled(kChangeRateTitle);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_COPY_ENDS("--pause", kApplied);
+  EXPECT_TRUE(WaitUntil([] { return VisibleWindowOfClass(kPacerWindowClass) == nullptr; }, kWindowTimeoutMs))
+      << "paused";
+  for (const char* arguments :
+       {"--resume", "--toggle", "--toggle", "--session 5", "--end-session", "--sound bells", "--volume 30"})
+    EXPECT_COPY_ENDS(arguments, kApplied);
+  EXPECT_TRUE(IsWindowVisible(dialog)) << "Change Rate stays open";
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, kWindowTimeoutMs));
+  EXPECT_EQ(ReadStoreValue("SoundStyle"), "bells");
+  EXPECT_EQ(ReadStoreValue("SoundVolume"), "30");
+  EXPECT_NE(FileText(PracticeLogPath()).value_or("").find("date,minutes,sessions"), std::string::npos)
+      << "the session ended and was logged";
+  EXPECT_NE(WaitForPacerWindow(), nullptr) << "resumed, toggled twice: the pacer plays";
 }
 
 // A top-level window of the driver's own that carries the main frame's title,

@@ -29,8 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (request.shapeName) static_cast<void>(command_line::PacerNamed(kThumbnails, *request.shapeName));
   if (request.mode) static_cast<void>(command_line::ModePrefix(*request.mode));
   static_cast<void>(command_line::AppearanceAfterOk({537, 150, 80, true}, request));
-  for (std::intptr_t reply = 0; reply <= 6; ++reply)
-    static_cast<void>(command_line::AnswerText(command_line::AnswerOf(reply), request,
-                                               command_line::PacerNames(kThumbnails)));
+  // Every reply a running copy can give, and some it cannot: each answer with
+  // each dialog, and with none and one past the last.
+  for (std::intptr_t dialog = 0; dialog <= command_line::kDialogCount + 1; ++dialog)
+    for (std::intptr_t answer = 0; answer <= 6; ++answer)
+      static_cast<void>(command_line::AnswerText(command_line::ReplyOf(answer + dialog * 0x100), request,
+                                                 command_line::PacerNames(kThumbnails)));
+  for (int dialog = 0; dialog < command_line::kDialogCount; ++dialog)
+    static_cast<void>(command_line::WritesOver(static_cast<command_line::Dialog>(dialog), request));
   return 0;
 }

@@ -15,6 +15,7 @@
 namespace {
 
 using command_line::Answer;
+using command_line::Reply;
 
 // What --version prints.
 constexpr char kVersionText[] = "Halcyra " HALCYRA_VERSION_TEXT "\n";
@@ -79,17 +80,17 @@ void CCommandLinePart::ForwardToRunningCopy(const std::vector<std::string>& argu
   Report(running_copy::Send(running_copy::FindMainFrame(), arguments), request);
 }
 
-void CCommandLinePart::Report(std::optional<Answer> answer, const command_line::Request& request) {
+void CCommandLinePart::Report(const std::optional<Reply>& reply, const command_line::Request& request) {
   // This copy's own pacers, which are the running copy's when both are the
   // one installed program; the patterns of the settings both read.
   std::vector<std::string> knownNames;
-  if (answer == Answer::kUnknownShape)
+  if (reply && reply->answer == Answer::kUnknownShape)
     knownNames = PacerNamesIn(DeriveAppPaths(engine_platform::ProgramFileName()).pacersFolder);
-  else if (answer == Answer::kUnknownPattern)
+  else if (reply && reply->answer == Answer::kUnknownPattern)
     knownNames = KnownPatternNames(CPatternStore().Offered());
-  const std::string text = command_line::AnswerText(answer, request, knownNames);
+  const std::string text = command_line::AnswerText(reply, request, knownNames);
   if (!text.empty()) CConsoleOutput().WriteError(text);
-  host_.SetProgramExitCode(command_line::ExitStatusFor(answer));
+  host_.SetProgramExitCode(command_line::ExitStatusFor(reply));
 }
 
 bool CCommandLinePart::StartupRequestNamesKnownThings() {
@@ -108,7 +109,8 @@ bool CCommandLinePart::StartupRequestNamesKnownThings() {
     }
   }
   if (!refusal) return true;
-  CConsoleOutput().WriteError(command_line::AnswerText(*refusal, *startupRequest_, knownNames));
+  CConsoleOutput().WriteError(
+      command_line::AnswerText(Reply{*refusal, std::nullopt}, *startupRequest_, knownNames));
   host_.SetProgramExitCode(command_line::kExitBadArguments);
   return false;
 }
@@ -125,10 +127,9 @@ void CCommandLinePart::OnCommand(UINT id) {
   if (request) static_cast<void>(RunCommandLine(*request));
 }
 
-Answer CCommandLinePart::RunCommandLine(const command_line::Request& request) {
-  // The dialog's own OK or Cancel would overwrite the change. Exit ends the
-  // program under it, as the tray menu's Exit does, and the dialog's OK or
-  // Cancel never comes.
-  if (blockingDialogs_.AnyOpen() && !request.exitProgram) return Answer::kDialogOpen;
-  return host_.CarryOut(request);
+Reply CCommandLinePart::RunCommandLine(const command_line::Request& request) {
+  // The dialog's own OK or Cancel would overwrite the change.
+  if (const std::optional<command_line::Dialog> refusing = blockingDialogs_.Refusing(request))
+    return {Answer::kDialogOpen, refusing};
+  return {host_.CarryOut(request), std::nullopt};
 }

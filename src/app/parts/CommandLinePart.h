@@ -47,8 +47,8 @@ class CCommandLinePart final : public CAppPart {
   // Carries out a checked request as the matching dialogs' OK would, whole;
   // nothing while a dialog is open whose own OK or Cancel would overwrite
   // the change, unless the request ends the program, and with it that
-  // dialog.
-  [[nodiscard]] command_line::Answer RunCommandLine(const command_line::Request& request);
+  // dialog. The reply names that dialog.
+  [[nodiscard]] command_line::Reply RunCommandLine(const command_line::Request& request);
 
   // Held by the flows of the dialogs that refuse a request while open.
   [[nodiscard]] command_line::CBlockingDialogs& BlockingDialogs() { return blockingDialogs_; }
@@ -60,7 +60,7 @@ class CCommandLinePart final : public CAppPart {
   // copy's exit code.
   void ForwardToRunningCopy(const std::vector<std::string>& arguments, const command_line::Request& request);
   // Prints what the answer needs said and sets the exit code it stands for.
-  void Report(std::optional<command_line::Answer> answer, const command_line::Request& request);
+  void Report(const std::optional<command_line::Reply>& reply, const command_line::Request& request);
 
   CPartHost& host_;
   CCommandLineReceiver receiver_{*this};

@@ -11,7 +11,7 @@
 namespace {
 constexpr LRESULT kNotARequest = 0;
 
-LRESULT ReplyWith(command_line::Answer answer) { return static_cast<LRESULT>(answer); }
+LRESULT ReplyWith(const command_line::Reply& reply) { return command_line::ReplyValue(reply); }
 }  // namespace
 
 LRESULT CCommandLineReceiver::OnCopyData(const COPYDATASTRUCT* record) const {
@@ -24,6 +24,6 @@ LRESULT CCommandLineReceiver::OnCopyData(const COPYDATASTRUCT* record) const {
   const command_line::Parsed parsed = command_line::Parse(*arguments);
   // Help and the version are the second copy's own to print.
   if (!parsed.request || parsed.request->showHelp || parsed.request->showVersion)
-    return ReplyWith(command_line::Answer::kBadArguments);
+    return ReplyWith({command_line::Answer::kBadArguments, std::nullopt});
   return ReplyWith(commandLine_.RunCommandLine(*parsed.request));
 }

@@ -40,15 +40,11 @@ bool CPatternsPart::PatternsAreChoosable() const {
 }
 
 void CPatternsPart::SavePatternAs() {
-  if (openSavePatternDlg != nullptr) {
-    openSavePatternDlg->BringToFront();
-    return;
-  }
   CPatternStore store;
   CSavePatternDlg dialog(store);
   dialog.SetPattern(host_.CurrentPattern());
   // A pattern chosen meanwhile would not be the one the dialog saves.
-  const command_line::CBlockingDialog blocking(blocking_);
+  const command_line::CBlockingDialog blocking(blocking_, command_line::Dialog::kSavePattern);
   openSavePatternDlg = &dialog;
   static_cast<void>(dialog.DoModal());
   openSavePatternDlg = nullptr;

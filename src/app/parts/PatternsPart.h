@@ -4,6 +4,7 @@
 #include "BlockingDialogs.h"
 #include "CommandIds.h"
 #include "PartHost.h"
+#include "SavePatternIds.h"
 #include "SavedPatterns.h"
 
 class CSavePatternDlg;
@@ -23,6 +24,9 @@ class CPatternsPart final : public CAppPart {
            command::range::kSavedPatterns.Holds(id);
   }
   void OnCommand(UINT id) override;
+  [[nodiscard]] UINT DialogOf(UINT id) const override {
+    return id == command::kSavePattern ? IDD_SAVE_PATTERN : 0;
+  }
   // The Patterns sub-menu of the tray menu about to show.
   void PrepareTrayMenu(HMENU popup) override;
   // A pattern the request names that is neither built in nor saved.

@@ -86,7 +86,7 @@ void CPauseAndSessionPart::BreathingSession() {
   dialog.SetPacerPlays(PacerPlays());
   // Start resumes the pacer: a pause or a session asked for meanwhile would
   // not stand.
-  const command_line::CBlockingDialog blocking(blocking_);
+  const command_line::CBlockingDialog blocking(blocking_, command_line::Dialog::kBreathingSession);
   if (dialog.DoModal() == IDOK) StartSession(dialog.GetMinutes(), dialog.GetEnd());
 }
 

@@ -6,6 +6,7 @@
 
 #include "AppPart.h"
 #include "BlockingDialogs.h"
+#include "BreathingSessionIds.h"
 #include "BreathingSessionRules.h"
 #include "CivilDate.h"
 #include "CommandIds.h"
@@ -30,6 +31,9 @@ class CPauseAndSessionPart final : public CAppPart {
     return command::range::kPauseAndSession.Holds(id);
   }
   void OnCommand(UINT id) override;
+  [[nodiscard]] UINT DialogOf(UINT id) const override {
+    return id == command::kBreathingSession ? IDD_BREATHING_SESSION : 0;
+  }
   // The texts of the pause and session items as they stand.
   void PrepareTrayMenu(HMENU popup) override;
   // Whether the pacer plays where it can be seen decides what the session's

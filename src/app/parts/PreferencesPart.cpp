@@ -51,10 +51,6 @@ void CPreferencesPart::AcceptPreferences(const Preferences& accepted) {
 }
 
 void CPreferencesPart::ShowPreferences() {
-  if (openPreferencesDlg != nullptr) {
-    openPreferencesDlg->BringToFront();
-    return;
-  }
   // The Run entry may have changed since start-up, by the installer.
   preferences.runAtLogon = run_at_logon::IsOn();
   CPreferencesDlg dialog;
@@ -64,7 +60,7 @@ void CPreferencesPart::ShowPreferences() {
   dialog.SetCaptureExclusionWorks(host_.FrameWindow() != nullptr &&
                                   capture_exclusion::Works(host_.FrameWindow()));
   // A sound or volume asked for meanwhile would be undone by OK or Cancel.
-  const command_line::CBlockingDialog blocking(blocking_);
+  const command_line::CBlockingDialog blocking(blocking_, command_line::Dialog::kPreferences);
   openPreferencesDlg = &dialog;
   const bool accepted = dialog.DoModal() == IDOK;
   openPreferencesDlg = nullptr;

@@ -7,6 +7,7 @@
 #include "PacerController.h"
 #include "PartHost.h"
 #include "Preferences.h"
+#include "PreferencesIds.h"
 
 class CPreferencesDlg;
 
@@ -24,6 +25,9 @@ class CPreferencesPart final : public CAppPart {
     return command::range::kPreferences.Holds(id) || command::range::kPreferencesButtons.Holds(id);
   }
   void OnCommand(UINT id) override;
+  [[nodiscard]] UINT DialogOf(UINT id) const override {
+    return id == command::kPreferences ? IDD_PREFERENCES : 0;
+  }
   // A pacer window made only now is hidden from capture as chosen.
   void OnPacerStarted() override { ApplyPreferences(); }
   // A cue that sounds ends with the pacer; a new pacer starts a breath of

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -382,36 +383,57 @@ TEST(CommandLineRecordTest, RefusesRecordsThatAreEmptyUnendedOrTooLong) {
 
 TEST(CommandLineRecordTest, RepliesBecomeExitStatusesAndUnknownRepliesCountAsNoAnswer) {
   using command_line::Answer;
+  using command_line::Reply;
   struct Case {
     std::intptr_t reply;
     int status;
   };
-  for (const Case& c :
-       {Case{1, 0}, Case{2, 2}, Case{3, 2}, Case{4, 3}, Case{5, 2}, Case{0, 1}, Case{6, 1}, Case{-1, 1}})
-    EXPECT_EQ(command_line::ExitStatusFor(command_line::AnswerOf(c.reply)), c.status) << c.reply;
+  // A refusal carries its dialog, counted from 1, in the byte above the
+  // answer; any other answer carries none.
+  for (const Case& c : {Case{1, 0}, Case{2, 2}, Case{3, 2}, Case{0x104, 3}, Case{0x804, 3}, Case{5, 2},
+                        Case{0, 1}, Case{6, 1}, Case{-1, 1}, Case{4, 1}, Case{0x904, 1}, Case{0x101, 1}})
+    EXPECT_EQ(command_line::ExitStatusFor(command_line::ReplyOf(c.reply)), c.status) << std::hex << c.reply;
   Request shape;
   shape.shapeName = "wave";
-  EXPECT_EQ(command_line::AnswerText(Answer::kApplied, shape, {}), "");
+  EXPECT_EQ(command_line::AnswerText(Reply{Answer::kApplied}, shape, {}), "");
   EXPECT_EQ(command_line::AnswerText(std::nullopt, shape, {}),
             "Halcyra: the running copy did not answer in time.\n");
-  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownPattern, PatternOf("calm"), {}),
+  EXPECT_EQ(command_line::AnswerText(Reply{Answer::kUnknownPattern}, PatternOf("calm"), {}),
             "Halcyra: no pattern is named \"calm\"; nothing was changed.\n");
+}
+
+TEST(CommandLineRecordTest, ARefusalNamesTheDialogThatRefusedItOnTheWayToTheSecondCopy) {
+  using command_line::Answer;
+  using command_line::Dialog;
+  using command_line::Reply;
+  for (int index = 0; index < command_line::kDialogCount; ++index) {
+    const Reply refused{Answer::kDialogOpen, static_cast<Dialog>(index)};
+    EXPECT_EQ(command_line::ReplyOf(command_line::ReplyValue(refused)), refused) << index;
+  }
+  EXPECT_EQ(
+      command_line::AnswerText(
+          command_line::ReplyOf(command_line::ReplyValue(Reply{Answer::kDialogOpen, Dialog::kChangeRate})),
+          RateOf(600), {}),
+      "Halcyra: Change Rate is open; close it and try again. Nothing was changed.\n");
+  EXPECT_EQ(command_line::AnswerText(Reply{Answer::kDialogOpen, Dialog::kBreathingSession}, Request{}, {}),
+            "Halcyra: Breathing Session is open; close it and try again. Nothing was changed.\n");
 }
 
 TEST(CommandLineRecordTest, AnUnknownShapeOrPatternIsAnsweredWithTheNamesThereAre) {
   using command_line::Answer;
+  using command_line::Reply;
   Request shape;
   shape.shapeName = "wave";
   const std::vector<std::string> names = command_line::PacerNames(
       {"C:\\P\\thumb_long blue bar.bmp", "C:\\P\\thumb_Teal Circle.bmp", "C:\\P\\thumb_rising wave.bmp"});
   EXPECT_EQ(names, (std::vector<std::string>{"long blue bar", "Teal Circle", "rising wave"}));
-  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape, names),
+  EXPECT_EQ(command_line::AnswerText(Reply{Answer::kUnknownShape}, shape, names),
             "Halcyra: no pacer is named \"wave\"; nothing was changed.\n"
             "The pacers are \"long blue bar\", \"Teal Circle\", \"rising wave\".\n");
-  EXPECT_EQ(command_line::AnswerText(Answer::kUnknownShape, shape, {}),
+  EXPECT_EQ(command_line::AnswerText(Reply{Answer::kUnknownShape}, shape, {}),
             "Halcyra: no pacer is named \"wave\"; nothing was changed.\nThere are no pacers.\n");
   EXPECT_EQ(
-      command_line::AnswerText(Answer::kUnknownPattern, PatternOf("calm"),
+      command_line::AnswerText(Reply{Answer::kUnknownPattern}, PatternOf("calm"),
                                KnownPatternNames(ReadSavedPatterns({{"Late shift", "6.0;40;60;0.0;1.5"}}))),
       "Halcyra: no pattern is named \"calm\"; nothing was changed.\n"
       "The patterns are \"resonance\", \"slow-resonance\", \"longer-exhale\", \"box\", \"4-7-8\", "
@@ -462,18 +484,89 @@ INSTANTIATE_TEST_SUITE_P(
         OtherCopyCase{"only the title, exit", kTitleOnly, Flags(false, false, true, false, false),
                       StartOutcome::kEndSilently}));
 
-TEST(BlockingDialogsTest, RefuseWhileAnyIsOpenNestedOnesToo) {
-  command_line::CBlockingDialogs dialogs;
-  EXPECT_FALSE(dialogs.AnyOpen());
-  {
-    const command_line::CBlockingDialog modes(dialogs);
-    {
-      const command_line::CBlockingDialog yourMode(dialogs);
-      EXPECT_TRUE(dialogs.AnyOpen());
-    }
-    EXPECT_TRUE(dialogs.AnyOpen()) << "Special Modes is still open under the one that closed";
+Request EndSession() {
+  Request request;
+  request.endSession = true;
+  return request;
+}
+
+Request ShapeOf(const char* name) {
+  Request request;
+  request.shapeName = name;
+  return request;
+}
+
+// What each dialog's OK or Cancel writes over: which requests it refuses.
+struct RefusalCase {
+  const char* what;
+  Request request;
+  std::vector<command_line::Dialog> refusedBy;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.what; }
+
+class BlockingDialogsTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(BlockingDialogsTest, EachDialogRefusesOnlyWhatItsOkOrCancelWouldWriteOver) {
+  for (int index = 0; index < command_line::kDialogCount; ++index) {
+    const auto dialog = static_cast<command_line::Dialog>(index);
+    const auto& refusedBy = GetParam().refusedBy;
+    EXPECT_EQ(command_line::WritesOver(dialog, GetParam().request),
+              std::find(refusedBy.begin(), refusedBy.end(), dialog) != refusedBy.end())
+        << command_line::DialogName(dialog);
   }
-  EXPECT_FALSE(dialogs.AnyOpen());
+}
+
+using command_line::Dialog;
+using command_line::PauseChange;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BlockingDialogsTest,
+    ::testing::Values(RefusalCase{"rate", RateOf(600), {Dialog::kChangeRate, Dialog::kSavePattern}},
+                      RefusalCase{"mode",
+                                  ModeOf(Mode::kExtraCalming),
+                                  {Dialog::kSpecialModes, Dialog::kYourSpecialMode, Dialog::kSavePattern}},
+                      RefusalCase{"pattern",
+                                  PatternOf("box"),
+                                  {Dialog::kChangeRate, Dialog::kSpecialModes, Dialog::kYourSpecialMode,
+                                   Dialog::kSavePattern}},
+                      RefusalCase{"shape",
+                                  ShapeOf("teal circle"),
+                                  {Dialog::kSpecialModes, Dialog::kChangeAppearance, Dialog::kChangeShape}},
+                      RefusalCase{
+                          "opacity and scale", OpacityAndScale(400, 150), {Dialog::kChangeAppearance}},
+                      RefusalCase{"sound", SoundOf(SoundStyle::kTone, std::nullopt), {Dialog::kPreferences}},
+                      RefusalCase{"volume", SoundOf(std::nullopt, 30), {Dialog::kPreferences}},
+                      RefusalCase{"pause", PauseOf(PauseChange::kPause), {Dialog::kBreathingSession}},
+                      RefusalCase{"resume", PauseOf(PauseChange::kResume), {Dialog::kBreathingSession}},
+                      RefusalCase{"toggle", PauseOf(PauseChange::kToggle), {Dialog::kBreathingSession}},
+                      RefusalCase{"session", SessionOf(15), {Dialog::kBreathingSession}},
+                      RefusalCase{"end of the session", EndSession(), {Dialog::kBreathingSession}},
+                      RefusalCase{"options", Flags(true, false, false, false, false), {}},
+                      RefusalCase{"about", Flags(false, true, false, false, false), {}}));
+
+TEST(BlockingDialogsRefusalTest, NamesTheLastOpenedOfTheDialogsThatRefuseAndNeverRefusesExit) {
+  command_line::CBlockingDialogs dialogs;
+  EXPECT_EQ(dialogs.Refusing(RateOf(600)), std::nullopt);
+  {
+    const command_line::CBlockingDialog rate(dialogs, Dialog::kChangeRate);
+    {
+      const command_line::CBlockingDialog modes(dialogs, Dialog::kSpecialModes);
+      {
+        const command_line::CBlockingDialog yourMode(dialogs, Dialog::kYourSpecialMode);
+        EXPECT_EQ(dialogs.Refusing(PatternOf("box")), Dialog::kYourSpecialMode);
+        EXPECT_EQ(dialogs.Refusing(RateOf(600)), Dialog::kChangeRate);
+        EXPECT_EQ(dialogs.Refusing(PauseOf(PauseChange::kPause)), std::nullopt);
+      }
+      EXPECT_EQ(dialogs.Refusing(PatternOf("box")), Dialog::kSpecialModes)
+          << "Special Modes is still open under the one that closed";
+    }
+    Request rateAndExit = RateOf(600);
+    rateAndExit.exitProgram = true;
+    EXPECT_EQ(dialogs.Refusing(rateAndExit), std::nullopt) << "the dialog goes with the program";
+    EXPECT_EQ(dialogs.Refusing(ModeOf(Mode::kRemove)), std::nullopt);
+  }
+  EXPECT_EQ(dialogs.Refusing(RateOf(600)), std::nullopt);
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(PacerCatalogueTest, TheCommandLineTakesNoRowWithNothingToPlay) {
     SCOPED_TRACE(name);
     command_line::Request request;
     request.shapeName = name;
-    EXPECT_EQ(app.CommandLinePart().RunCommandLine(request), command_line::Answer::kUnknownShape);
+    EXPECT_EQ(app.CommandLinePart().RunCommandLine(request).answer, command_line::Answer::kUnknownShape);
     EXPECT_EQ(app.pacerPath, pacers.FilePath(kDefaultPacer));
     EXPECT_EQ(app.pacer.Animation().FrameCount(), PacerTestFolder::kFrames);
   }
@@ -196,7 +196,7 @@ TEST_F(PacerCatalogueTest, TheCommandLineTakesNoRowWithNothingToPlay) {
 
   command_line::Request teal;
   teal.shapeName = "teal circle";
-  EXPECT_EQ(app.CommandLinePart().RunCommandLine(teal), command_line::Answer::kApplied);
+  EXPECT_EQ(app.CommandLinePart().RunCommandLine(teal).answer, command_line::Answer::kApplied);
   EXPECT_EQ(app.pacerName, "teal circle.aad");
 
   DeleteFileW((wideFolder + L"thumb_\x65E5.bmp").c_str());
@@ -221,7 +221,7 @@ TEST_F(PacerCatalogueTest, TheCommandLineTakesNoPacerWhosePathIsTooLongToOpen) {
 
   command_line::Request request;
   request.shapeName = name;
-  EXPECT_EQ(app.CommandLinePart().RunCommandLine(request), command_line::Answer::kUnknownShape);
+  EXPECT_EQ(app.CommandLinePart().RunCommandLine(request).answer, command_line::Answer::kUnknownShape);
   EXPECT_EQ(app.pacerPath, pacers.FilePath(kDefaultPacer));
   DeleteFileW(thumbnail.c_str());
   DeleteFileW(pacer.c_str());

@@ -181,7 +181,7 @@ TEST_F(OptionsPanelFlowTest, TwoRequestsQueuedTogetherOpenOnePanel) {
   DispatchWaitingMessages();
   EXPECT_EQ(panels, 1u) << "hidden ones counted too";
   EXPECT_TRUE(OptionsPanels().empty());
-  EXPECT_EQ(app.openOptionsPanel, nullptr);
+  EXPECT_EQ(fw::CDialog::OpenFromTemplate(IDD_OPTIONS), nullptr) << "none is left open";
 }
 
 TEST_F(OptionsPanelFlowTest, TheOptionsPanelWaitsDisabledUnderTheDialogItsLinkOpened) {
