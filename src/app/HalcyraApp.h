@@ -206,6 +206,9 @@ class CHalcyraApp : public fw::CWinApp,
   // The pacer window's phase changes, which the parts follow.
   void OnPhaseChanged(PhaseState entered) override;
 
+  // Start-up from the single-instance test on; false when the start ends
+  // there.
+  [[nodiscard]] bool StartAfterTheInstanceTest();
   // Start-up steps, in the order InitInstance runs them.
   void DerivePaths();
   // The current rate, pattern and appearance, as the pacer window is handed them.

@@ -25,6 +25,14 @@ bool CHalcyraApp::InitInstance() {
   // The symbol handler takes longer to start than the rest of start-up up to
   // the pacer; begun now, it is ready by the time the pacer's engine starts.
   EngineStartupAhead();
+  if (StartAfterTheInstanceTest()) return true;
+  // The program ends without its shutdown: the handler begun ahead is waited
+  // for and stopped here, or its thread would run on into the process's end.
+  EngineShutdown();
+  return false;
+}
+
+bool CHalcyraApp::StartAfterTheInstanceTest() {
   InitCommonControls();
   if (!CWinApp::InitInstance()) return false;
   DerivePaths();
