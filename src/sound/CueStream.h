@@ -18,11 +18,11 @@ inline constexpr uint32_t kTurnGapMs = 60;
 // cue that follows one still sounding waits for that one's fade; none is cut.
 //
 // The stream keeps its own clock, the samples it has handed out, and is told
-// how far the device has played of them. What the device holds beyond that
-// is heard only later, so a cue or a stop that came at a moment the device
-// holds only silence, or a cue at full level that it can fade from where it
-// is heard, takes back what the device holds: the caller then drops it from
-// the device and goes on from the sample heard.
+// with each cue how far the device has played of them. What the device holds
+// beyond that is heard only later, so a cue that comes while the device holds
+// only silence takes that back and starts where the device plays: the caller
+// then drops what the device holds and goes on from there. A stop never
+// does, since dropping a sound that plays cuts it.
 class CCueStream {
  public:
   // pcm plays next: at once when nothing sounds, otherwise once what sounds
@@ -31,8 +31,8 @@ class CCueStream {
   // True when the stream took back what it handed out from heard on, where
   // the cue now starts.
   bool Play(std::vector<int16_t> pcm, uint64_t heard, uint32_t phaseMs = 0);
-  // What sounds fades out, and nothing follows. The device has the fade
-  // after all it holds: taking back what sounds would cut it.
+  // What sounds fades out, and nothing follows; the device plays the fade
+  // after what it holds.
   void Stop();
   // Whether anything but silence is still to come.
   [[nodiscard]] bool Sounding() const;
@@ -58,7 +58,8 @@ class CCueStream {
   std::size_t position_ = 0;
   // Where the current cue ends: its length, or the end of its fade out.
   std::size_t end_ = 0;
-  // Where that fade began; end_ when none runs.
+  // Where that fade begins, made at a stop or by the cue's phase; end_ when
+  // there is none.
   std::size_t fadeFrom_ = 0;
   // The sample of the clock at which the current cue began.
   uint64_t currentFrom_ = 0;

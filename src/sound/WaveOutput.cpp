@@ -139,7 +139,6 @@ void CWaveOutput::Restart() {
   Api().reset(device_);
   for (Block& block : blocks_) block.queued = false;
   played_ = stream_.Rendered();
-  playedABlock_ = false;
   silentBlocks_ = 0;
   // Started again on silence, as when it ran dry: the first few
   // milliseconds it plays after a reset can be lost, more of them while it
