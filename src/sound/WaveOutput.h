@@ -17,9 +17,10 @@
 // cue, and a cue starts, follows another and stops along its own fades; the
 // device is reset only while all it holds is silence, so that a cue then
 // starts at once. Owns the device and the message-only window that hears the
-// device hand blocks back, and closes both when it goes. The audio library is not one of the system's known libraries, so it
-// is loaded from the system folder only, the first time a device is asked
-// for; without it there is no device. Every failure is quiet: a device that
+// device hand blocks back, and closes both when it goes. The audio library
+// is not one of the system's known libraries, so it is loaded from the
+// system folder only, the first time a device is asked for; without it there
+// is no device. Every failure is quiet: a device that
 // cannot be opened or that fails later plays nothing.
 class CWaveOutput {
  public:
