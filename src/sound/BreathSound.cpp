@@ -63,7 +63,8 @@ void CBreathSound::Perform(const CueAction& action) {
       return;
     case CueAction::What::kPlay:
       if (!NeedsDevice()) return;
-      output_.Play(ToPcm16(sounds_.SoundFor(action.kind, action.phaseMs), choice_.volume));
+      output_.Play(ToPcm16(sounds_.SoundFor(action.kind, action.phaseMs), choice_.volume),
+                   sounds_.Span() == CueSpan::kWholePhase ? action.phaseMs : 0);
       return;
   }
 }

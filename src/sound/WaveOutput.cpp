@@ -1,5 +1,7 @@
 #include "WaveOutput.h"
 
+#include <algorithm>
+
 #include "SoundFormat.h"
 #include "SystemLibrary.h"
 
@@ -7,8 +9,9 @@ namespace {
 
 constexpr char kWindowClassName[] = "HalcyraWaveOutputCls";
 // Each block is this long, and this many stay queued: the device runs 120 ms
-// ahead, which is how late a cue starts and a fade begins. Less lets the
-// device run dry now and then under Wine, whose blocks come back late.
+// ahead, which is how late a fade begins. A cue that comes while all the
+// device holds is silence starts at once instead, after a reset. Less lets
+// the device run dry now and then under Wine, whose blocks come back late.
 constexpr uint32_t kBlockMs = 20;
 constexpr std::size_t kQueued = 6;
 // How long the device may take at most to play out what is queued when the
@@ -95,6 +98,8 @@ bool CWaveOutput::Open() {
     return false;
   }
   device_ = device;
+  played_ = stream_.Rendered();
+  playedABlock_ = false;
   silentBlocks_ = 0;
   // Started on silence, so that the device runs when the first cue comes.
   TopUp();
@@ -107,15 +112,40 @@ void CWaveOutput::Close() {
   closing_ = true;
 }
 
-void CWaveOutput::Play(std::vector<int16_t> pcm) {
+void CWaveOutput::Play(std::vector<int16_t> pcm, uint32_t phaseMs) {
   if (pcm.empty() || !Open()) return;
-  stream_.Play(std::move(pcm));
+  if (stream_.Play(std::move(pcm), Played(), phaseMs)) Restart();
 }
 
 void CWaveOutput::Stop() {
   const bool sounding = stream_.Sounding();
   stream_.Stop();
   if (sounding && device_ != nullptr) QueueOneMore();
+}
+
+uint64_t CWaveOutput::Played() const {
+  // A block the device is done with has played, though the message that
+  // says so may still wait; the device's own position counts what it was
+  // handed rather than what it has played.
+  uint64_t played = played_;
+  for (const Block& block : blocks_)
+    if (block.queued && (block.header.dwFlags & WHDR_DONE) != 0) played = std::max(played, block.end);
+  return played;
+}
+
+void CWaveOutput::Restart() {
+  // The device holds only what the stream took back: it drops it, and goes
+  // on from where it plays now with what the stream renders from there.
+  Api().reset(device_);
+  for (Block& block : blocks_) block.queued = false;
+  played_ = stream_.Rendered();
+  silentBlocks_ = 0;
+  // Started again on silence, as when it ran dry: the first few
+  // milliseconds it plays after a reset can be lost, more of them while it
+  // has not yet played a block since it opened.
+  if (!playedABlock_)
+    if (Block* block = FreeBlock()) Queue(*block, false);
+  TopUp();
 }
 
 LRESULT CALLBACK CWaveOutput::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -133,8 +163,12 @@ void CWaveOutput::OnBlockDone(HWAVEOUT device, const WAVEHDR* header) {
   // before a close, is played already.
   if (device == nullptr || device != device_) return;
   for (Block& block : blocks_) {
-    if (&block.header != header || !block.queued) continue;
+    // A block dropped by a reset and queued again since is still the
+    // device's, though its first handing back comes only now.
+    if (&block.header != header || !block.queued || (block.header.dwFlags & WHDR_DONE) == 0) continue;
     block.queued = false;
+    played_ = std::max(played_, block.end);
+    playedABlock_ = true;
     if (closing_ && silentBlocks_ >= blocks_.size()) {
       CloseNow();
       return;
@@ -151,13 +185,19 @@ CWaveOutput::Block* CWaveOutput::FreeBlock() {
 }
 
 void CWaveOutput::TopUp() {
+  if (QueuedBlocks() == 0)
+    if (Block* block = FreeBlock()) Queue(*block, false);
+  FillQueue();
+}
+
+std::size_t CWaveOutput::QueuedBlocks() const {
   std::size_t queued = 0;
   for (const Block& block : blocks_) queued += block.queued ? 1 : 0;
-  if (queued == 0) {
-    if (Block* block = FreeBlock()) Queue(*block, false);
-    ++queued;
-  }
-  for (; queued < kQueued; ++queued) {
+  return queued;
+}
+
+void CWaveOutput::FillQueue() {
+  for (std::size_t queued = QueuedBlocks(); queued < kQueued; ++queued) {
     Block* block = FreeBlock();
     if (block == nullptr) return;
     Queue(*block, true);
@@ -173,7 +213,11 @@ void CWaveOutput::Queue(Block& block, bool fromStream) {
   block.prepared = false;
   const bool sounding = fromStream && stream_.Sounding();
   block.samples.assign(SamplesIn(kBlockMs), 0);
-  if (fromStream) stream_.Render(block.samples.data(), block.samples.size());
+  if (fromStream)
+    stream_.Render(block.samples.data(), block.samples.size());
+  else
+    stream_.Skip(block.samples.size());
+  block.end = stream_.Rendered();
   silentBlocks_ = sounding ? 0 : silentBlocks_ + 1;
   block.header = {};
   block.header.lpData = reinterpret_cast<LPSTR>(block.samples.data());

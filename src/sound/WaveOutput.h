@@ -15,11 +15,12 @@
 // blocks stay queued, each refilled from the cue stream when the device hands
 // it back, silence where nothing sounds. So the device runs before the first
 // cue, and a cue starts, follows another and stops along its own fades; the
-// device is never reset under a sound. Owns the device and the message-only
-// window that hears the device hand blocks back, and closes both when it
-// goes. The audio library is not one of the system's known libraries, so it
-// is loaded from the system folder only, the first time a device is asked
-// for; without it there is no device. Every failure is quiet: a device that
+// device is reset only while all it holds is silence, so that a cue then
+// starts at once. Owns the device and the message-only window that hears the
+// device hand blocks back, and closes both when it goes. The audio library
+// is not one of the system's known libraries, so it is loaded from the
+// system folder only, the first time a device is asked for; without it there
+// is no device. Every failure is quiet: a device that
 // cannot be opened or that fails later plays nothing.
 class CWaveOutput {
  public:
@@ -38,9 +39,10 @@ class CWaveOutput {
   // Whether the system has an output device, asked without opening one.
   [[nodiscard]] static bool DeviceExists();
 
-  // pcm plays next, after what sounds has faded out; the device opened for
-  // it when it is closed.
-  void Play(std::vector<int16_t> pcm);
+  // pcm plays next, after what sounds has faded out, and by the end of its
+  // phase of phaseMs when it fills one (0: it plays to its end); the device
+  // opened for it when it is closed.
+  void Play(std::vector<int16_t> pcm, uint32_t phaseMs = 0);
   // What sounds fades out; the device stays open.
   void Stop();
 
@@ -51,6 +53,8 @@ class CWaveOutput {
     bool prepared = false;
     // Handed to the device and not yet handed back.
     bool queued = false;
+    // The stream's clock just after its last sample.
+    uint64_t end = 0;
   };
 
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -60,6 +64,14 @@ class CWaveOutput {
   // Queues free blocks until kQueued are, the first of silence when the
   // device has run dry, so that it starts again before the sound does.
   void TopUp();
+  // Queues blocks from the stream until kQueued are.
+  void FillQueue();
+  [[nodiscard]] std::size_t QueuedBlocks() const;
+  // The sample of the stream's clock the device has played up to, at least.
+  [[nodiscard]] uint64_t Played() const;
+  // Drops what the device holds, which the stream has taken back, and
+  // queues again from the stream.
+  void Restart();
   // Queues one more free block at once, when there is one: what the stream
   // is to play next follows what is queued even while the program is busy.
   void QueueOneMore();
@@ -76,6 +88,11 @@ class CWaveOutput {
   std::array<Block, 8> blocks_;
   CCueStream stream_;
   bool closing_ = false;
+  // The stream's clock at the end of the last block the device handed back,
+  // or where it went on from when it opened or was last reset.
+  uint64_t played_ = 0;
+  // Whether the device has handed back a block since it opened.
+  bool playedABlock_ = false;
   // Blocks of silence queued since the stream last sounded.
   std::size_t silentBlocks_ = 0;
 };

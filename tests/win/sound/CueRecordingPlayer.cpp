@@ -13,6 +13,7 @@
 // message.
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,12 +43,11 @@ constexpr DWORD kStyleMs = 9000;
 // is measured; the journeys after that play at the top volume, where a click
 // stands out furthest above what the sound server itself adds.
 constexpr int kVolume = 50;
-// How late a cue's onset may come after its phase change (the output keeps
-// the device 120 ms ahead, and the sound server takes some more), how early
-// it may seem to come, and how soon after the pacer goes out of sight the
-// sound must have faded out.
-constexpr double kOnsetLatencyMs = 200.0;
-constexpr double kOnsetEarlyMs = 30.0;
+// How late a cue's onset may come after its phase change, and how early it
+// may seem to come; how soon after the pacer goes out of sight the sound must
+// have faded out (the fade follows what the output keeps queued, 120 ms).
+constexpr double kOnsetLatencyMs = 60.0;
+constexpr double kOnsetEarlyMs = 60.0;
 constexpr double kStopWithinMs = 200.0;
 // A click's third difference against the tone's level: a pure tone's stays
 // under 1 % here.
@@ -395,7 +395,7 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
   const std::vector<float> samples = ReadRecording(recordingPath);
   const std::vector<Segment> segments = ReadLog(logPath, recordingStart);
   constexpr float kThreshold = 0.02f;
-  const std::vector<std::size_t> onsets = sound_analysis::Onsets(samples, 80, kThreshold, 20);
+  const std::vector<std::size_t> onsets = sound_analysis::Onsets(samples, 80, kThreshold, 4);
   std::vector<double> onsetSeconds;
   for (const std::size_t onset : onsets) onsetSeconds.push_back(static_cast<double>(onset) / kRecordingRate);
   int faults = 0;
@@ -407,6 +407,7 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
     std::vector<bool> onsetMatched(onsetSeconds.size(), false);
     std::optional<PhaseState> previous;
     std::optional<PhaseState> lastCue;
+    std::vector<double> lateness;
     for (std::size_t c = 0; c < segment.changes.size(); ++c) {
       const Change& change = segment.changes[c];
       // A restart reports the phase its frames go on with: no new cue.
@@ -435,37 +436,33 @@ int Check(const std::string& logPath, const std::string& recordingPath, int64_t 
       const double lateMs =
           nearest < onsetSeconds.size() ? (onsetSeconds[nearest] - change.at) * 1000.0 : 1e9;
       const bool onTime = lateMs >= -kOnsetEarlyMs && lateMs <= kOnsetLatencyMs;
-      // A cue that follows one still sounding starts after that one's fade,
-      // with no silence between for an onset.
-      const bool follows =
-          sound_analysis::Peak(samples, SampleAt(change.at - 0.05), SampleAt(change.at)) >= kThreshold;
-      const double soundFrom = onTime ? onsetSeconds[nearest] + 0.02 : change.at + kOnsetLatencyMs / 1000.0;
-      const bool sounds =
-          sound_analysis::Peak(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2)) >= kThreshold;
-      if (!sounds || (!onTime && !follows)) {
+      const double soundFrom = onTime ? onsetSeconds[nearest] + 0.02 : 0.0;
+      const bool sounds = onTime && sound_analysis::Peak(samples, SampleAt(soundFrom),
+                                                         SampleAt(soundFrom + 0.2)) >= kThreshold;
+      if (!sounds) {
         std::printf("| %s | %s | %.3f | none | - | - |\n", segment.name.c_str(), cue,
                     change.at - segment.start);
         ++faults;
         continue;
       }
-      if (onTime) onsetMatched[nearest] = true;
+      onsetMatched[nearest] = true;
       const double hz =
           sound_analysis::DominantHz(samples, SampleAt(soundFrom), SampleAt(soundFrom + 0.2), kRecordingRate);
       pitches[change.entered].push_back(hz);
-      if (onTime) {
-        std::printf("| %s | %s | %.3f | %.3f | %+.0f | %.0f |\n", segment.name.c_str(), cue,
-                    change.at - segment.start, onsetSeconds[nearest] - segment.start,
-                    (onsetSeconds[nearest] - change.at) * 1000.0, hz);
-        // While it sounds: a bell for its length, an own sound for its
-        // length, a tone until its phase ends.
-        const double next = c + 1 < segment.changes.size() ? segment.changes[c + 1].at : segment.end;
-        const double length = segment.name == "bells" ? 1.4 : segment.name == "own" ? 0.4 : next - change.at;
-        if (segment.name == "bells" || segment.name == "tone" || segment.name == "own")
-          loudness[segment.name].Add(samples, onsets[nearest], onsets[nearest] + SampleAt(length));
-      } else {
-        std::printf("| %s | %s | %.3f | follows | - | %.0f |\n", segment.name.c_str(), cue,
-                    change.at - segment.start, hz);
-      }
+      lateness.push_back(lateMs);
+      std::printf("| %s | %s | %.3f | %.3f | %+.0f | %.0f |\n", segment.name.c_str(), cue,
+                  change.at - segment.start, onsetSeconds[nearest] - segment.start, lateMs, hz);
+      // While it sounds: a bell for its length, an own sound for its
+      // length, a tone until its phase ends.
+      const double next = c + 1 < segment.changes.size() ? segment.changes[c + 1].at : segment.end;
+      const double length = segment.name == "bells" ? 1.4 : segment.name == "own" ? 0.4 : next - change.at;
+      if (segment.name == "bells" || segment.name == "tone" || segment.name == "own")
+        loudness[segment.name].Add(samples, onsets[nearest], onsets[nearest] + SampleAt(length));
+    }
+    if (!lateness.empty()) {
+      std::sort(lateness.begin(), lateness.end());
+      std::printf("%s: onsets %+.0f to %+.0f ms from their phase changes, median %+.0f ms\n",
+                  segment.name.c_str(), lateness.front(), lateness.back(), lateness[lateness.size() / 2]);
     }
     // No cue sounds where the pacer changed no phase.
     for (std::size_t i = 0; i < onsetSeconds.size(); ++i) {
