@@ -9,21 +9,8 @@ set -euo pipefail
 probe="$1"
 dist="$2"
 work="$3"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-
-export HALCYRA_WINEPREFIX="$root/build/wineprefix-msi"
-unset DISPLAY
-source "$root/scripts/wine-env.sh"
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe="
-trap halcyra_cleanup EXIT
-
-fail() {
-  echo "MSI check: $*" >&2
-  exit 1
-}
-step() { echo "-- $*"; }
-wine_bounded() { timeout --kill-after=5 120 "$halcyra_wine" "$@" </dev/null; }
-wait_for_end() { timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"; }
+check_name="MSI check" check_prefix=wineprefix-msi check_timeout=120
+source "$(dirname "${BASH_SOURCE[0]}")/check-support.sh"
 msiexec() {
   wine_bounded msiexec "$@" /qn /l*v "$(winepath_of "$work/msiexec.log")" || {
     iconv -f utf-16 -t utf-8 "$work/msiexec.log" 2>/dev/null | tail -20 >&2

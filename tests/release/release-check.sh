@@ -16,26 +16,12 @@ probe="$1"
 dist="$2"
 work="$3"
 crashing_build="$4"
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-
-# Made once and reused; every run first clears what an earlier one left.
-export HALCYRA_WINEPREFIX="$root/build/wineprefix-release"
-unset DISPLAY
-source "$root/scripts/wine-env.sh"
-# Shortcuts made in the prefix make no menu entries on the machine around it.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe="
-trap halcyra_cleanup EXIT
-
-fail() {
-  echo "release check: $*" >&2
-  exit 1
-}
-step() { echo "-- $*"; }
-wine_bounded() { timeout --kill-after=5 60 "$halcyra_wine" "$@" </dev/null; }
+# Its prefix is made once and reused; every run first clears what an earlier
+# one left.
+check_name="release check" check_prefix=wineprefix-release check_timeout=60
+source "$(dirname "${BASH_SOURCE[0]}")/check-support.sh"
 reg_has() { wine_bounded reg query "$1" /v "$2" >/dev/null 2>&1; }
 reg_forget() { wine_bounded reg delete "$@" /f >/dev/null 2>&1 || true; }
-# Waits, bounded, for a started program's process to end.
-wait_for_end() { timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"; }
 
 program_files="$WINEPREFIX/drive_c/Program Files/Halcyra"
 program_files_win='C:\Program Files\Halcyra'
