@@ -146,8 +146,11 @@ TEST_F(PracticeLogFileTest, NoLinkIsEverWrittenThroughToAnotherFile) {
     RunOnHost("/bin/rm", {"-f", UnixPath(Path(link.link)), UnixPath(LogPath()), UnixPath(other)});
     ASSERT_TRUE(WaitUntil(
         [&] {
+          // All three: the next case writes the other file again, which
+          // the host's removal must not find still to do.
           return GetFileAttributesA(Path(link.link).c_str()) == INVALID_FILE_ATTRIBUTES &&
-                 GetFileAttributesA(LogPath().c_str()) == INVALID_FILE_ATTRIBUTES;
+                 GetFileAttributesA(LogPath().c_str()) == INVALID_FILE_ATTRIBUTES &&
+                 GetFileAttributesA(other.c_str()) == INVALID_FILE_ATTRIBUTES;
         },
         5000));
   }
