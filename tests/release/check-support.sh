@@ -21,3 +21,11 @@ step() { echo "-- $*"; }
 wine_bounded() { timeout --kill-after=5 "$check_timeout" "$halcyra_wine" "$@" </dev/null; }
 # Waits, bounded, for a started program's process to end.
 wait_for_end() { timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"; }
+# Every file of shipped_files in the folder, byte for byte as packed into
+# $shipped.
+holds_shipped_files() {
+  local file
+  for file in "${shipped_files[@]}"; do
+    cmp -s "$shipped/$file" "$1/$file" || { echo "not as shipped: $1/$file" >&2; return 1; }
+  done
+}

@@ -42,13 +42,6 @@ mapfile -t shipped_files < <(cd "$shipped" && find . -type f -printf '%P\n' | LC
 newer="$work/Halcyra-99.0.0-x64.msi"
 "$root/installer/build-msi.sh" 99.0.0 "$shipped" "$root/build/win/resources/icon/halcyra.ico" "$newer"
 
-holds_shipped_files() {
-  local file
-  for file in "${shipped_files[@]}"; do
-    cmp -s "$shipped/$file" "$program_files/$file" || { echo "not as shipped: $file" >&2; return 1; }
-  done
-}
-
 step "making a fresh prefix"
 timeout 30 wineserver -k >/dev/null 2>&1 || true
 rm -rf "$WINEPREFIX"
@@ -59,7 +52,7 @@ wine_bounded winecfg -v win10 >/dev/null 2>&1 || fail "could not make the prefix
 
 step "installing silently"
 msiexec /i "$(winepath_of "$msi")"
-holds_shipped_files || fail "the install is incomplete"
+holds_shipped_files "$program_files" || fail "the install is incomplete"
 mapfile -t products < <(installed_products)
 [ "${#products[@]}" -eq 1 ] && [ "${products[0]#* }" = 3.0.5 ] || fail "the uninstall entries are: ${products[*]}"
 first_product="${products[0]% *}"
@@ -86,7 +79,7 @@ msiexec /i "$(winepath_of "$newer")"
 mapfile -t products < <(installed_products)
 [ "${#products[@]}" -eq 1 ] && [ "${products[0]#* }" = 99.0.0 ] || fail "after the upgrade the entries are: ${products[*]}"
 [ "${products[0]% *}" != "$first_product" ] || fail "the newer version has the older one's ProductCode"
-holds_shipped_files || fail "the upgrade left missing files"
+holds_shipped_files "$program_files" || fail "the upgrade left missing files"
 [ -f "$program_files/Pacers/long blue bar.ini" ] || fail "the upgrade lost the pacer settings"
 
 step "removing"

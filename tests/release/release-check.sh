@@ -131,14 +131,6 @@ linked_crc="$(tail -c 4 "$link" | od -An -tx1 | tr -d ' \n')"
 file_crc="$(gzip -1 -c "$debug_info" | tail -c 8 | head -c 4 | od -An -tx1 | tr -d ' \n')"
 [ "$linked_crc" = "$file_crc" ] || fail "the debug link's CRC $linked_crc is not that of $debug_info ($file_crc)"
 
-# Every shipped file in folder, byte for byte as packed.
-holds_shipped_files() {
-  local file
-  for file in "${shipped_files[@]}"; do
-    cmp -s "$shipped/$file" "$1/$file" || { echo "not as shipped: $1/$file" >&2; return 1; }
-  done
-}
-
 step "preparing the prefix"
 timeout 30 wineserver -k >/dev/null 2>&1 || true
 halcyra_ensure_prefix
