@@ -89,9 +89,7 @@ class EverydayControlTest : public DialogFlowTest {
     const ULONGLONG deadline = GetTickCount64() + milliseconds;
     while (!condition()) {
       if (GetTickCount64() > deadline) return false;
-      MSG message = {};
-      while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) DispatchMessageA(&message);
-      Sleep(10);
+      DispatchMessagesForAWhile(10);
     }
     return true;
   }
