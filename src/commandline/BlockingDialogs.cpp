@@ -1,6 +1,7 @@
 #include "BlockingDialogs.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace command_line {
 namespace {
@@ -31,60 +32,38 @@ unsigned PartsChangedBy(const Request& request) {
   return parts;
 }
 
-unsigned PartsWrittenBy(Dialog dialog) {
-  switch (dialog) {
-    case Dialog::kChangeRate:
-      return kRate;
-    case Dialog::kSpecialModes:
-      // A new pacer plays the stored pattern, and OK, which plays nothing of
-      // its own, would leave that playing in place of the one chosen.
-      return kPattern | kShape;
-    case Dialog::kYourSpecialMode:
-      return kPattern;
-    case Dialog::kChangeAppearance:
-      // OK writes the appearance into the current pacer's own file: after a
-      // change of pacer, into the new one's.
-      return kAppearance | kShape;
-    case Dialog::kChangeShape:
-      return kShape;
-    case Dialog::kBreathingSession:
-      // Start replaces a session that runs and lets the pacer go on.
-      return kPause | kSession;
-    case Dialog::kPreferences:
-      return kSound;
-    case Dialog::kSavePattern:
-      // It saves the rate and pattern it opened on as the current ones.
-      return kRate | kPattern;
-  }
-  return 0;
-}
+// Each dialog, in the order of Dialog: its title, as the user knows it, and
+// what its OK or Cancel writes.
+struct DialogTraits {
+  const char* name;
+  unsigned partsWritten;
+};
+constexpr DialogTraits kDialogs[] = {
+    {"Change Rate", kRate},
+    // A new pacer plays the stored pattern, and OK, which plays nothing of
+    // its own, would leave that playing in place of the one chosen.
+    {"Special Modes", kPattern | kShape},
+    {"Your Special Mode", kPattern},
+    // OK writes the appearance into the current pacer's own file: after a
+    // change of pacer, into the new one's.
+    {"Change Appearance", kAppearance | kShape},
+    {"Change Shape", kShape},
+    // Start replaces a session that runs and lets the pacer go on.
+    {"Breathing Session", kPause | kSession},
+    {"Preferences", kSound},
+    // It saves the rate and pattern it opened on as the current ones.
+    {"Save Pattern", kRate | kPattern},
+};
+static_assert(std::size(kDialogs) == kDialogCount, "every dialog has its traits");
+
+const DialogTraits& TraitsOf(Dialog dialog) { return kDialogs[static_cast<int>(dialog)]; }
 
 }  // namespace
 
-const char* DialogName(Dialog dialog) {
-  switch (dialog) {
-    case Dialog::kChangeRate:
-      return "Change Rate";
-    case Dialog::kSpecialModes:
-      return "Special Modes";
-    case Dialog::kYourSpecialMode:
-      return "Your Special Mode";
-    case Dialog::kChangeAppearance:
-      return "Change Appearance";
-    case Dialog::kChangeShape:
-      return "Change Shape";
-    case Dialog::kBreathingSession:
-      return "Breathing Session";
-    case Dialog::kPreferences:
-      return "Preferences";
-    case Dialog::kSavePattern:
-      return "Save Pattern";
-  }
-  return "A dialog";
-}
+const char* DialogName(Dialog dialog) { return TraitsOf(dialog).name; }
 
 bool WritesOver(Dialog dialog, const Request& request) {
-  return (PartsWrittenBy(dialog) & PartsChangedBy(request)) != 0;
+  return (TraitsOf(dialog).partsWritten & PartsChangedBy(request)) != 0;
 }
 
 std::optional<Dialog> CBlockingDialogs::Refusing(const Request& request) const {
